@@ -1,0 +1,264 @@
+// Where the windows open and whether what they hold fits: every title bar on
+// screen and clear of the exam toolbar's strip, the alarm windows at their
+// designed place, every control whole inside its window, and wrapped labels
+// drawn with their text as it stands.
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QScreen>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "DesktopFixture.h"
+#include "desktop/Placement.h"
+#include "desktop/WindowView.h"
+#include "desktop/controls/ControlSupport.h"
+#include "desktop/controls/Label.h"
+#include "ui/Controls.h"
+#include "ui/Window.h"
+
+namespace boxi::testing {
+namespace {
+
+QRect ScreenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// The letter of question k's key as an option index, A by default.
+int KeyIndex(App& app, int k)
+{
+    const std::string key = app.m.Table.AnswerKey(k);
+    return key.size() == 1 && key[0] >= 'A' && key[0] <= 'D' ? key[0] - 'A' : 0;
+}
+
+class PlacementDesktopTest : public DesktopTest {
+protected:
+    desktop::WindowView* View(ui::Window& window)
+    {
+        QApplication::processEvents();
+        return renderer.ViewOf(window);
+    }
+
+    // The choice section of a set entered from the case chooser, in training.
+    void OpenChoiceWindowInTraining()
+    {
+        auto& rt = app.runtime();
+        app.Start();
+        rt.Click(app.form8.Image1);
+        rt.Click(app.form60.Command4);
+        rt.Type(app.form10.Combo1, "第10套");
+        rt.Click(app.form10.Command2);
+        rt.Click(app.form16.Command1);
+    }
+
+    // From the ticked rules page to the task window under the toolbar.
+    void StartExam()
+    {
+        auto& rt = app.runtime();
+        app.Start();
+        rt.Run([&] { app.form14.Show(); });
+        rt.Click(app.form14.Check1);
+        rt.Run([&] { app.form10.SetCurrentSetName("第3套"); });
+        rt.Click(app.form14.Image3);
+        ASSERT_TRUE(app.form42.is_visible());
+        ASSERT_TRUE(app.form16.is_visible());
+    }
+};
+
+// The choice window loads the steps window hidden, and it is made (its
+// native window, its styles) in idle time before "试题评析" shows it. It
+// still opens beside the choice window, its frame where it was placed and
+// whole on screen. (Under X11 a window made ahead took that place for its
+// client area, its title bar 20 pixels above the screen; Qt's offscreen
+// platform knows a frame as soon as the window is made, so there the test
+// checks the placement itself; the desktop screenshots show the title bar.)
+TEST_F(PlacementDesktopTest, a_window_made_ahead_of_its_showing_opens_with_its_frame_where_it_was_placed)
+{
+    auto& rt = app.runtime();
+    OpenChoiceWindowInTraining();
+    ASSERT_TRUE(app.form20.is_visible());
+    desktop::WindowView* steps = View(app.form9);
+    ASSERT_NE(steps, nullptr);
+    ASSERT_FALSE(steps->isVisible());
+    ASSERT_TRUE(steps->testAttribute(Qt::WA_WState_Created)) << "the steps window was not made ahead";
+
+    rt.Click(app.form20.Option1(KeyIndex(app, 1)));
+    rt.Click(app.form20.Command1);
+    ASSERT_TRUE(app.form9.is_visible());
+    desktop::WindowView* choice = View(app.form20);
+    ASSERT_TRUE(steps->isVisible());
+    const QRect frame = steps->frameGeometry();
+    EXPECT_EQ(frame.topLeft(), desktop::PlaceBeside(choice->frameGeometry(), frame.size(), ScreenArea()));
+    EXPECT_TRUE(ScreenArea().contains(frame)) << frame.x() << "," << frame.y();
+}
+
+// Each step of the exam opens a window while the toolbar is up; every
+// window then on screen has its frame below the toolbar's strip, its title
+// bar on screen, and the whole of it on screen where the screen has room.
+TEST_F(PlacementDesktopTest, while_the_exam_runs_every_window_opens_on_screen_below_the_toolbar)
+{
+    StartExam();
+    auto& rt = app.runtime();
+    desktop::WindowView* toolbar = View(app.form42);
+    ASSERT_NE(toolbar, nullptr);
+    const int strip_bottom = toolbar->frameGeometry().bottom() + 1;
+    EXPECT_EQ(toolbar->frameGeometry().top(), ScreenArea().top());
+    EXPECT_EQ(toolbar->height(), 42);
+
+    struct Step {
+        const char* what;
+        std::function<void()> open;
+        ui::Window& window;
+    };
+    const Step steps[] = {
+        {"the task window at the start", [] {}, app.form16},
+        {"the case steps beside the task window", [&] { rt.Click(app.form16.Command2); }, app.form31},
+        {"the five-minute alarm", [&] { rt.Run([&] { app.form17.Show(); }); }, app.form17},
+        {"the time-up window", [&] { rt.Run([&] { app.form18.Show(); }); }, app.form18},
+        {"the choice window", [&] { rt.Click(app.form16.Command1); }, app.form20},
+        {"the answer-progress page", [&] { rt.Click(app.form42.Label8); }, app.form15},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.open();
+        desktop::WindowView* opened = View(step.window);
+        ASSERT_TRUE(opened && opened->isVisible());
+        for (ui::Window* window : app.runtime().windows()) {
+            desktop::WindowView* view = renderer.ViewOf(*window);
+            if (window == &app.form42 || !view || !view->isVisible())
+                continue;
+            SCOPED_TRACE(window->name());
+            const QRect frame = view->frameGeometry();
+            EXPECT_GE(frame.top(), strip_bottom);
+            EXPECT_GE(frame.left(), ScreenArea().left());
+            EXPECT_LE(frame.top(), ScreenArea().bottom() - 20);
+            const QRect below_strip = ScreenArea().adjusted(0, strip_bottom - ScreenArea().top(), 0, 0);
+            if (frame.width() <= below_strip.width() && frame.height() <= below_strip.height()) {
+                EXPECT_TRUE(below_strip.contains(frame)) << frame.x() << "," << frame.y();
+            }
+        }
+    }
+}
+
+// Their client area begins 70 pixels from the left and 89 from the top of
+// the screen, the title bar above it, just below the toolbar's strip.
+TEST_F(PlacementDesktopTest, the_alarm_and_time_up_windows_place_their_client_area_at_70_89)
+{
+    StartExam();
+    for (ui::Window* window : {static_cast<ui::Window*>(&app.form17), static_cast<ui::Window*>(&app.form18)}) {
+        SCOPED_TRACE(window->name());
+        app.runtime().Run([&] { window->Show(); });
+        desktop::WindowView* view = View(*window);
+        ASSERT_TRUE(view && view->isVisible());
+        EXPECT_EQ(view->geometry().topLeft(), QPoint(70, 89));
+        EXPECT_LT(view->frameGeometry().top(), 89);
+    }
+}
+
+// Every window, opened through the model as it loads (each stays open, so
+// that the program goes on): each control lies
+// whole inside what holds it (its frame, the client area), and the client
+// area inside the window, so nothing is cut at the window's edge. A line may
+// run past the edge it follows: it shows no cut.
+TEST_F(PlacementDesktopTest, every_control_of_every_window_lies_inside_its_client_area)
+{
+    fake.box_answerer = [](const platform::MessageBoxRequest&) { return platform::MsgAnswer::Ok; };
+    app.Start();
+    int windows = 0;
+    for (ui::Window* window : app.runtime().windows()) {
+        SCOPED_TRACE(window->name());
+        app.runtime().Run([&] { window->Show(); });
+        desktop::WindowView* view = View(*window);
+        ASSERT_NE(view, nullptr);
+        ++windows;
+        auto* client = view->findChild<QWidget*>(QStringLiteral("client"), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(client, nullptr);
+        EXPECT_TRUE(view->rect().contains(client->geometry()));
+        for (const ui::Control* control : window->controls()) {
+            if (control->kind() == ui::ControlKind::Line)
+                continue;
+            std::string name = control->name();
+            if (control->index() >= 0)
+                name += "(" + std::to_string(control->index()) + ")";
+            auto* widget = client->findChild<QWidget*>(QString::fromStdString(name));
+            if (!widget)
+                continue;
+            EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry()))
+                << name << " at " << widget->x() << "," << widget->y() << " " << widget->width() << "x"
+                << widget->height() << " in " << widget->parentWidget()->width() << "x"
+                << widget->parentWidget()->height();
+        }
+    }
+    EXPECT_EQ(windows, static_cast<int>(app.runtime().windows().size()));
+}
+
+// The choice window's previous and next are 17 pixels high, their captions
+// in the picture beneath: the focus mark keeps to the edge of the click
+// area and leaves the caption's rows as the picture has them.
+TEST_F(PlacementDesktopTest, the_focus_mark_of_a_small_picture_button_keeps_clear_of_its_caption)
+{
+    OpenChoiceWindowInTraining();
+    QWidget* next = Widget<QWidget>(app.form20, "Image2(1)");
+    ASSERT_NE(next, nullptr);
+    renderer.ViewOf(app.form20)->activateWindow();
+    next->clearFocus();
+    QApplication::processEvents();
+    const QImage without = next->grab().toImage();
+    next->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(next->hasFocus());
+    const QImage with = next->grab().toImage();
+    EXPECT_NE(with, without);
+    int inside_changed = 0;
+    for (int y = 2; y < with.height() - 2; ++y) {
+        for (int x = 2; x < with.width() - 2; ++x)
+            inside_changed += with.pixel(x, y) != without.pixel(x, y);
+    }
+    EXPECT_EQ(inside_changed, 0);
+}
+
+// A word-wrapped label draws its text as the model holds it: the drill stem
+// "43.汉字字模是指汉字的(  )。" keeps both blanks of its fill-in mark, and a
+// long message wraps over several lines with nothing lost or squeezed.
+TEST_F(PlacementDesktopTest, a_wrapped_label_draws_its_text_with_every_blank)
+{
+    auto& rt = app.runtime();
+    OpenChapterStudy();
+    rt.Click(app.form2.Command2);
+    rt.Select(app.drill_chooser.List2, 1);
+    rt.Click(app.drill_chooser.Command1);
+    for (int question = 1; question < 43; ++question)
+        rt.Click(app.form6.cmd(1));
+    const std::string stem = app.form6.StemDisplay.peek().caption;
+    ASSERT_NE(stem.find("(  )"), std::string::npos) << stem;
+    auto* label = Widget<QLabel>(app.form6, "StemDisplay");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(desktop::controls::DrawnLines(label).join(QString()).toStdString(), stem);
+
+    // What is painted follows: one blank more is another picture.
+    auto painted = [&](const char* caption) {
+        rt.Run([&] { app.form6.StemDisplay.set_caption(caption); });
+        QApplication::processEvents();
+        return label->grab().toImage();
+    };
+    EXPECT_NE(painted("汉字的(  )。"), painted("汉字的( )。"));
+
+    rt.Click(app.form6.Command5);
+    rt.Click(app.form2.Command3);
+    rt.Click(app.form60.Command4);
+    rt.Click(app.form10.Command3);
+    rt.Click(app.access_set_chooser.Command1);
+    rt.Choose(app.form36.KSGY);
+    auto* notes = Widget<QLabel>(app.form27, "Label1");
+    ASSERT_NE(notes, nullptr);
+    const QStringList lines = desktop::controls::DrawnLines(notes);
+    EXPECT_GE(lines.size(), 4);
+    EXPECT_EQ(lines.join(QString()), desktop::controls::ToWidget(app.form27.Label1.peek().caption))
+        << lines.join(QStringLiteral("|")).toStdString();
+    EXPECT_LE(notes->heightForWidth(notes->width()), notes->height());
+}
+
+}  // namespace
+}  // namespace boxi::testing
