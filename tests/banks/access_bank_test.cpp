@@ -300,6 +300,87 @@ TEST(AccessBankTest, every_written_question_has_the_shape_of_its_set_and_type)
     EXPECT_GE(written, 4);
 }
 
+// The tables a step adds to the query design view: the quoted names after
+// its first "添加" up to the next comma, bracket or stop.
+size_t TablesAdded(std::string_view step)
+{
+    size_t at = step.find("添加“");
+    if (at == std::string_view::npos)
+        return 0;
+    std::string_view list = step.substr(at);
+    for (std::string_view stop : {",", "(", ";", ".", "，", "（", "。"})
+        list = list.substr(0, list.find(stop));
+    size_t names = 0;
+    for (size_t q = list.find("“"); q != std::string_view::npos; q = list.find("“", q + 1))
+        ++names;
+    return names;
+}
+
+// The fields a task names as joins: “X” after "以" or "通过" when the words
+// that follow it, up to the next comma or bracket, say "关联".
+std::vector<std::string> JoinFields(std::string_view task)
+{
+    std::vector<std::string> fields;
+    for (std::string_view lead : {"以“", "通过“"}) {
+        for (size_t at = task.find(lead); at != std::string_view::npos; at = task.find(lead, at + 1)) {
+            size_t name = at + lead.size();
+            size_t close = task.find("”", name);
+            if (close == std::string_view::npos)
+                break;
+            std::string_view after = task.substr(close);
+            for (std::string_view stop : {"，", "（", "）", "。"})
+                after = after.substr(0, after.find(stop));
+            if (after.find("关联") != std::string_view::npos)
+                fields.emplace_back(task.substr(name, close - name));
+        }
+    }
+    return fields;
+}
+
+// A query over tables that have no relationship and no join line gives their
+// cross product, so every simple task whose step adds two or more tables
+// names the fields they join on (one fewer than the tables), and its step
+// drags those fields where the design view shows no join line.
+TEST(AccessBankTest, simple_tasks_over_several_tables_name_their_joins_and_the_steps_draw_them)
+{
+    int checked = 0;
+    for (int number = 1; number <= kOperationSetCount; ++number) {
+        Lines slots = OperationQuestionSlots(number, OperationType::Simple);
+        std::span<const Lines> steps = OperationAnswerSteps(number, OperationType::Simple);
+        if (slots.empty() || steps.empty())
+            continue;
+        std::vector<std::string_view> tasks;
+        for (std::string_view slot : slots) {
+            if (IsNumberedTask(slot))
+                tasks.push_back(slot);
+        }
+        if (number == 16)
+            tasks.push_back(slots.back());  // the task without number
+        ASSERT_EQ(tasks.size(), steps.size()) << OperationSetName(number);
+        for (size_t k = 0; k < steps.size(); ++k) {
+            std::string step;
+            for (std::string_view line : steps[k])
+                step += line;
+            size_t tables = TablesAdded(step);
+            if (tables < 2)
+                continue;
+            ++checked;
+            SCOPED_TRACE(OperationSetName(number) + " task " + std::to_string(k + 1));
+            EXPECT_NE(step.find("没有联接线时"), std::string::npos) << step;
+            // Simple set 1 is given verbatim and names no join field.
+            if (number == 1 && k == 0)
+                continue;
+            std::vector<std::string> fields = JoinFields(tasks[k]);
+            EXPECT_GE(fields.size(), tables - 1) << tasks[k];
+            for (const std::string& field : fields)
+                EXPECT_NE(step.find("“" + field + "”"), std::string::npos) << field;
+        }
+    }
+    // Most simple tasks query two or three tables: finding few of them means
+    // the steps are no longer read right.
+    EXPECT_GE(checked, 26);
+}
+
 TEST(AccessBankTest, every_written_answer_has_the_steps_of_its_set_and_type)
 {
     int written = 0;

@@ -196,7 +196,7 @@ constexpr std::string_view kGiven342Steps[] = {
     "⑤指定数据透视表存放的位置：选中“新工作表”，数据透视表将放置在新插入的工作表中。",
     "⑥单击“确定”按钮，Excel会将空的数据透视表添加至指定位置并在右侧显示“数据透视表字段列表”窗口。该窗口上半部分为字段列表，显示可以使用的字段名，也就是源数据区域的列标题；下半部分布局部分，包含“报表筛选”区域、“列标签”区域、“行标签”区域和“数值”区域。",
     "⑦向数据透视表添加字段：",
-    "●若要将字段放置到布局部分的默认区域中，可在字段列表中单击选中相应字段名复选框。默认情况下，非数值字段将会自动添加到“行标签”区域，数值字段会添加到“数值”区域，格式为日期和时间的字段则会添加到“列标签”区域。此处，在字段列表中依次单击选中“班级”和“销售额”两个字段，透视表区域中将自动汇总各个班级的销售额合计值。",
+    "●若要将字段放置到布局部分的默认区域中，可在字段列表中单击选中相应字段名复选框。默认情况下，非数值字段将会自动添加到“行标签”区域，数值字段会添加到“数值”区域，OLAP日期和时间层次结构则会添加到“列标签”区域。此处，在字段列表中依次单击选中“班级”和“销售额”两个字段，透视表区域中将自动汇总各个班级的销售额合计值。",
     "●若要将字段放置到布局部分的特定区域中，可以直接将字段名从字段列表中拖动到布局部分的某个区域中；也可以在字段列表的字段名称上单击右键，然后从快捷菜单中选择相应命令。此处，将“商品名称”字段拖动到“报表筛选”区中，将“时间”字段拖动到“列标签”区中，这样数据透视表中将会汇总各个班级每个时间段的全部商品的销售额，同时在数据表的最上方添加用于筛选商品的报表字段。",
     "●如果想要删除字段，只需要在字段列表中单击取消对该字段名复选框的选择即可。",
     "⑧在数据透视表中筛选字段：加入到数据透视表中的字段名右侧均会显示筛选箭头，通过该箭头，可以对数据进一步遴选。此处，单击报表筛选字段“商品名称”右侧的筛选箭头，从列表中选择“电子产品”，这样数据透视表中将只汇总各个班级每个时间段的电子产品的销售额。",
@@ -311,6 +311,17 @@ TEST(OperationExercises, fixed_exercises_are_stored_line_for_line)
             ASSERT_EQ(actual.size(), expected.size());
             for (size_t i = 0; i < actual.size(); ++i)
                 EXPECT_EQ(actual[i], expected[i]) << "line " << i + 1;
+        }
+    }
+}
+
+TEST(OperationExercises, steps_name_dialog_boxes_as_excel_2010_labels_them)
+{
+    for (const OperationExercise* exercise : OperationExercises()) {
+        for (std::string_view line : exercise->steps_lines) {
+            for (const testing::LabelSlip& slip : testing::kExcelLabelSlips)
+                EXPECT_EQ(line.find(slip.wrong), std::string_view::npos)
+                    << exercise->folder << ": " << line << "\nExcel 2010 reads " << slip.right;
         }
     }
 }

@@ -59,6 +59,19 @@ inline std::string QuestionKey(std::string_view stem)
     return key;
 }
 
+// Labels of Excel 2010 dialogs that step texts have written slightly off,
+// each with the label as Excel 2010 shows it.
+struct LabelSlip {
+    std::string_view wrong;
+    std::string_view right;
+};
+
+inline constexpr LabelSlip kExcelLabelSlips[] = {
+    {"“货币符号”", "“货币符号(国家/地区)”"},
+    {"“撤销工作簿保护”", "“撤消工作簿保护”"},
+    {"“撤销工作表保护”", "“撤消工作表保护”"},
+};
+
 // Width of a line in a monospaced CJK font: ASCII counts one column, every
 // other character two.
 inline int DisplayWidth(std::string_view utf8)

@@ -23,7 +23,7 @@ constexpr std::string_view kSimple[] = {
 };
 
 constexpr std::string_view kSimpleStep1[] = {"（1）在“数据库”窗口中单击“查询”对象,双击“在设计视图中创建查询”,添加“职工”表,双击“姓名”、“性别”和“年龄”字段,在“年龄”列的条件行输入“Between 30 And 40”,以“Q1”为名保存查询."};
-constexpr std::string_view kSimpleStep2[] = {"（2）新建查询,添加“职工”和“部门”表(两表以“部门编号”联接),选择“查询”->“交叉表查询”;双击“部门”表的“部门名称”和“职工”表的“性别”、“职工号”字段,“部门名称”列的交叉表行选择“行标题”,“性别”列选择“列标题”,“职工号”列的总计行选择“计数”、交叉表行选择“值”,以“Q2”为名保存查询."};
+constexpr std::string_view kSimpleStep2[] = {"（2）新建查询,添加“职工”和“部门”表(两表间没有联接线时,将“部门”表的“部门编号”拖到“职工”表的“部门编号”上),选择“查询”->“交叉表查询”;双击“部门”表的“部门名称”和“职工”表的“性别”、“职工号”字段,“部门名称”列的交叉表行选择“行标题”,“性别”列选择“列标题”,“职工号”列的总计行选择“计数”、交叉表行选择“值”,以“Q2”为名保存查询."};
 constexpr Lines kSimpleAnswer[] = {kSimpleStep1, kSimpleStep2};
 
 constexpr std::string_view kComprehensive[] = {

@@ -18,12 +18,12 @@ constexpr Lines kBasicAnswer[] = {kBasicStep1, kBasicStep2, kBasicStep3};
 
 constexpr std::string_view kSimple[] = {
     "考生文件夹下存在一个数据库文件“samp2_25.mdb”，里面已经设计好两个表对象：“职员”和“部门”。试按以下要求完成设计：",
-    "（1）创建查询“Q1”，查找姓名为两个字的职员，结果显示职员编号、姓名和部门名称字段。",
-    "（2）创建查询“Q2”，统计每个部门职员最早的参加工作日期，结果显示部门名称和“最早参加工作日期”两列。",
+    "（1）创建查询“Q1”，查找姓名为两个字的职员（两表以“部门编号”关联），结果显示职员编号、姓名和部门名称字段。",
+    "（2）创建查询“Q2”，统计每个部门职员最早的参加工作日期（两表以“部门编号”关联），结果显示部门名称和“最早参加工作日期”两列。",
 };
 
-constexpr std::string_view kSimpleStep1[] = {"（1）在“数据库”窗口中单击“查询”对象,双击“在设计视图中创建查询”,添加“职员”和“部门”表,双击“职员”表的“职员编号”、“姓名”和“部门”表的“部门名称”字段,在下一列的字段行输入“Len([姓名])”,条件行输入“2”,取消该列“显示”行的勾选,以“Q1”为名保存查询."};
-constexpr std::string_view kSimpleStep2[] = {"（2）新建查询,添加“职员”和“部门”表,双击“部门”表的“部门名称”和“职员”表的“参加工作日期”字段,单击工具栏上的“总计”按钮,“部门名称”列的总计行保持“分组”,“参加工作日期”列的总计行选择“最小值”并将字段行改为“最早参加工作日期: 参加工作日期”,以“Q2”为名保存查询."};
+constexpr std::string_view kSimpleStep1[] = {"（1）在“数据库”窗口中单击“查询”对象,双击“在设计视图中创建查询”,添加“职员”和“部门”表(两表间没有联接线时,将“部门”表的“部门编号”拖到“职员”表的“部门编号”上),双击“职员”表的“职员编号”、“姓名”和“部门”表的“部门名称”字段,在下一列的字段行输入“Len([姓名])”,条件行输入“2”,取消该列“显示”行的勾选,以“Q1”为名保存查询."};
+constexpr std::string_view kSimpleStep2[] = {"（2）新建查询,添加“职员”和“部门”表(两表间没有联接线时,同样拖动“部门编号”建立联接),双击“部门”表的“部门名称”和“职员”表的“参加工作日期”字段,单击工具栏上的“总计”按钮,“部门名称”列的总计行保持“分组”,“参加工作日期”列的总计行选择“最小值”并将字段行改为“最早参加工作日期: 参加工作日期”,以“Q2”为名保存查询."};
 constexpr Lines kSimpleAnswer[] = {kSimpleStep1, kSimpleStep2};
 
 constexpr std::string_view kComprehensive[] = {
@@ -35,7 +35,7 @@ constexpr std::string_view kComprehensive[] = {
 
 constexpr std::string_view kComprehensiveStep1[] = {"（1）以“设计视图”打开“fBook”窗体,双击窗体选择器打开“属性”对话框,在“格式”选项卡中单击“图片”行右侧的生成器按钮,选择考生文件夹下的“bg.bmp”,在“图片缩放模式”行选择“拉伸”,保存窗体."};
 constexpr std::string_view kComprehensiveStep2[] = {"（2）选中“出版日期”文本框,在其“属性”对话框“格式”选项卡的“格式”行选择“短日期”,在“数据”选项卡的“是否锁定”行选择“是”,保存窗体."};
-constexpr std::string_view kComprehensiveStep3[] = {"（3）在窗体的“属性”对话框“格式”选项卡中,将“导航按钮”设为“否”,“默认视图”选择“连续窗体”,保存窗体."};
+constexpr std::string_view kComprehensiveStep3[] = {"（3）单击窗体选择器(或选择“编辑”->“选择窗体”)选中窗体,在窗体的“属性”对话框“格式”选项卡中,将“导航按钮”设为“否”,“默认视图”选择“连续窗体”,保存窗体."};
 constexpr Lines kComprehensiveAnswer[] = {kComprehensiveStep1, kComprehensiveStep2, kComprehensiveStep3};
 
 }  // namespace
