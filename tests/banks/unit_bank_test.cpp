@@ -8,6 +8,8 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "banks/DrillBank.h"
@@ -353,21 +355,126 @@ TEST(UnitBank, a_question_key_drops_the_number_blank_form_and_spacing_but_keeps_
     EXPECT_EQ(QuestionKey("12"), "12");
 }
 
-// The same question may not come twice in the unit bank, nor repeat one of
-// the exam's choice questions, whatever form its answer blank takes.
-TEST(UnitBank, no_question_is_asked_twice_here_or_in_the_exam_choice_bank)
+// The rows whose texts are given whole and so stay as they stand: a repeat
+// between two of them is the only one the checks below let pass.
+struct GivenRow {
+    std::string_view bank, part;
+    int number;
+};
+constexpr GivenRow kGivenRows[] = {
+    {"unit", "计算机基础知识", 1},      {"unit", "Word文字处理", 9},       {"unit", "Word文字处理", 31},
+    {"unit", "数据结构与算法", 5},      {"unit", "数据库设计基础", 21},    {"unit", "程序设计基础", 28},
+    {"drill", "概述", 3},               {"drill", "信息的表示与存储", 43}, {"drill", "创建并编辑文档", 6},
+    {"drill", "计算机硬件系统", 20},    {"drill", "Internet基础及应用", 7}, {"drill", "多媒体技术简介", 3},
+    {"exam", "第4套", 3},               {"exam", "第8套", 3},              {"exam", "第7套", 11},
+};
+
+// One question of the unit, drill or exam choice bank, for the checks that
+// compare the banks.
+struct BankRow {
+    std::string_view bank, part;
+    int number;
+    std::string stem, analysis;
+
+    std::string Where() const { return std::string(bank) + " " + std::string(part) + " " + std::to_string(number); }
+    bool Given() const
+    {
+        return std::any_of(std::begin(kGivenRows), std::end(kGivenRows), [&](const GivenRow& g) {
+            return g.bank == bank && g.part == part && g.number == number;
+        });
+    }
+};
+
+std::vector<BankRow> ChoiceRowsOfEveryBank()
 {
-    std::map<std::string, std::string> seen;
-    for (const banks::ExamChoiceSet* set : banks::WrittenExamChoiceSets())
+    std::vector<BankRow> rows;
+    for (const UnitTexts* unit : banks::Units())
+        for (const banks::UnitRow& row : unit->rows)
+            rows.push_back({"unit", unit->name, row.number, row.stem.Text(), row.analysis.Text()});
+    for (const banks::DrillSection& section : banks::DrillSections())
+        for (const banks::DrillRow& row : section.rows)
+            rows.push_back({"drill", section.section, row.number, std::string(row.stem), std::string(row.analysis)});
+    for (const banks::ExamChoiceSet* set : banks::WrittenExamChoiceSets()) {
+        int n = 0;
         for (const banks::ExamChoiceRow& row : set->rows)
-            seen.emplace(QuestionKey(row.QuestionText), std::string(set->name));
-    for (const UnitTexts* unit : banks::Units()) {
-        for (const banks::UnitRow& row : unit->rows) {
-            if (row.stem.empty())
+            rows.push_back({"exam", set->name, ++n, std::string(row.QuestionText), std::string(row.AnswerAnalysis)});
+    }
+    return rows;
+}
+
+// The analysis check compares texts in this form; a form that kept the blanks
+// or spelt names out letter by letter would flag a shared product name, one
+// that merged different names would flag sentences that differ.
+TEST(UnitBank, a_compared_analysis_drops_blanks_takes_a_name_as_one_character_and_breaks_at_the_closing_formula)
+{
+    RunText compared;
+    EXPECT_EQ(compared.Of("在 PowerPoint 2010 中"), compared.Of("在PowerPoint　2010中"));
+    EXPECT_EQ(compared.Of("在PowerPoint 2010中").size(), 3u);
+    EXPECT_EQ(compared.Of("单击“插入”选项卡").size(), 6u);
+    EXPECT_NE(compared.Of("在Word 2010中"), compared.Of("在Excel 2010中"));
+    EXPECT_NE(compared.Of("单击“插入”选项卡"), compared.Of("单击“开始”选项卡"));
+    const std::u32string closing = compared.Of("1KB=1024B。所以答案为C。");
+    EXPECT_EQ(closing, (std::u32string{closing[0], U'。', RunText::kBreak, closing[3], U'。'}));
+    EXPECT_EQ(compared.Spelt(closing), "1KB=1024B。|C。");
+}
+
+// One learner works through the units, the drill and the exam sets: no
+// question may come twice among them, whatever form its answer blank takes.
+TEST(UnitBank, no_question_is_asked_twice_in_the_unit_drill_and_exam_choice_banks)
+{
+    const std::vector<BankRow> rows = ChoiceRowsOfEveryBank();
+    std::map<std::string, const BankRow*> seen;
+    for (const BankRow& row : rows) {
+        if (row.stem.empty())
+            continue;
+        const auto [it, fresh] = seen.emplace(QuestionKey(row.stem), &row);
+        EXPECT_TRUE(fresh || (row.Given() && it->second->Given()))
+            << row.Where() << " repeats " << it->second->Where() << ": " << it->first;
+    }
+}
+
+// Nor may an analysis copy a sentence of another bank's: a run of a dozen
+// characters, blanks aside, a name counting as one character and the closing
+// formula breaking the run, shared with an analysis of another bank. A dozen
+// is past the terms and phrases that analyses of one topic share ("数据库管理
+// 系统", "单击“开始”选项卡") and short of a copied clause.
+TEST(UnitBank, no_analysis_shares_a_dozen_characters_with_one_of_another_bank)
+{
+    constexpr size_t kRun = 12;
+    const std::vector<BankRow> rows = ChoiceRowsOfEveryBank();
+    RunText compared;
+    std::vector<std::u32string> texts;
+    for (const BankRow& row : rows)
+        texts.push_back(compared.Of(row.analysis));
+    std::unordered_map<std::u32string_view, std::vector<size_t>> holders;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::u32string_view text = texts[i];
+        for (size_t k = 0; k + kRun <= text.size(); ++k) {
+            const std::u32string_view window = text.substr(k, kRun);
+            if (window.find(RunText::kBreak) != std::u32string_view::npos)
                 continue;
-            const std::string where = std::string(unit->name) + " " + std::to_string(row.number);
-            const auto [it, fresh] = seen.emplace(QuestionKey(row.stem.Text()), where);
-            EXPECT_TRUE(fresh) << where << " repeats " << it->second << ": " << it->first;
+            std::vector<size_t>& holder = holders[window];
+            if (holder.empty() || holder.back() != i)
+                holder.push_back(i);
+        }
+    }
+    std::set<std::pair<size_t, size_t>> reported;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::u32string_view text = texts[i];
+        for (size_t k = 0; k + kRun <= text.size(); ++k) {
+            const auto found = holders.find(text.substr(k, kRun));
+            if (found == holders.end())
+                continue;
+            for (size_t j : found->second) {
+                if (j <= i || rows[j].bank == rows[i].bank || (rows[i].Given() && rows[j].Given()) ||
+                    !reported.insert({i, j}).second)
+                    continue;
+                size_t length = kRun;
+                while (k + length < text.size() && texts[j].find(text.substr(k, length + 1)) != std::u32string::npos)
+                    ++length;
+                ADD_FAILURE() << rows[i].Where() << " and " << rows[j].Where()
+                              << " share: " << compared.Spelt(text.substr(k, length));
+            }
         }
     }
 }
