@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <regex>
 #include <set>
@@ -446,35 +447,36 @@ TEST(UnitBank, no_analysis_shares_a_dozen_characters_with_one_of_another_bank)
     std::vector<std::u32string> texts;
     for (const BankRow& row : rows)
         texts.push_back(compared.Of(row.analysis));
-    std::unordered_map<std::u32string_view, std::vector<size_t>> holders;
+    // The rows holding each window, newest first, chained through one vector.
+    struct Holder {
+        size_t row, next;
+    };
+    constexpr size_t kNone = SIZE_MAX;
+    std::vector<Holder> holders;
+    std::unordered_map<std::u32string_view, size_t> newest;
+    std::set<std::pair<size_t, size_t>> reported;
     for (size_t i = 0; i < rows.size(); ++i) {
         const std::u32string_view text = texts[i];
         for (size_t k = 0; k + kRun <= text.size(); ++k) {
             const std::u32string_view window = text.substr(k, kRun);
             if (window.find(RunText::kBreak) != std::u32string_view::npos)
                 continue;
-            std::vector<size_t>& holder = holders[window];
-            if (holder.empty() || holder.back() != i)
-                holder.push_back(i);
-        }
-    }
-    std::set<std::pair<size_t, size_t>> reported;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const std::u32string_view text = texts[i];
-        for (size_t k = 0; k + kRun <= text.size(); ++k) {
-            const auto found = holders.find(text.substr(k, kRun));
-            if (found == holders.end())
+            const auto [it, fresh] = newest.try_emplace(window, kNone);
+            if (!fresh && holders[it->second].row == i)
                 continue;
-            for (size_t j : found->second) {
-                if (j <= i || rows[j].bank == rows[i].bank || (rows[i].Given() && rows[j].Given()) ||
-                    !reported.insert({i, j}).second)
+            for (size_t h = it->second; h != kNone; h = holders[h].next) {
+                const size_t j = holders[h].row;
+                if (rows[j].bank == rows[i].bank || (rows[i].Given() && rows[j].Given()) ||
+                    !reported.insert({j, i}).second)
                     continue;
                 size_t length = kRun;
                 while (k + length < text.size() && texts[j].find(text.substr(k, length + 1)) != std::u32string::npos)
                     ++length;
-                ADD_FAILURE() << rows[i].Where() << " and " << rows[j].Where()
+                ADD_FAILURE() << rows[j].Where() << " and " << rows[i].Where()
                               << " share: " << compared.Spelt(text.substr(k, length));
             }
+            holders.push_back({i, it->second});
+            it->second = holders.size() - 1;
         }
     }
 }
