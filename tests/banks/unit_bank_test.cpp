@@ -356,34 +356,42 @@ TEST(UnitBank, a_question_key_drops_the_number_blank_form_and_spacing_but_keeps_
     EXPECT_EQ(QuestionKey("12"), "12");
 }
 
-// The rows whose texts are given whole and so stay as they stand: a repeat
-// between two of them is the only one the checks below let pass.
+// The texts given whole, which stay as they stand: a repeat between two of
+// them is the only one the checks below let pass. The drill gives some rows'
+// question (stem and options) and others' analysis.
 struct GivenRow {
-    std::string_view bank, part;
+    std::string_view bank, group;
     int number;
+    bool question, analysis;
 };
 constexpr GivenRow kGivenRows[] = {
-    {"unit", "计算机基础知识", 1},      {"unit", "Word文字处理", 9},       {"unit", "Word文字处理", 31},
-    {"unit", "数据结构与算法", 5},      {"unit", "数据库设计基础", 21},    {"unit", "程序设计基础", 28},
-    {"drill", "概述", 3},               {"drill", "信息的表示与存储", 43}, {"drill", "创建并编辑文档", 6},
-    {"drill", "计算机硬件系统", 20},    {"drill", "Internet基础及应用", 7}, {"drill", "多媒体技术简介", 3},
-    {"exam", "第4套", 3},               {"exam", "第8套", 3},              {"exam", "第7套", 11},
+    {"unit", "计算机基础知识", 1, true, true},       {"unit", "Word文字处理", 9, true, true},
+    {"unit", "Word文字处理", 31, true, true},        {"unit", "数据结构与算法", 5, true, true},
+    {"unit", "数据库设计基础", 21, true, true},      {"unit", "程序设计基础", 28, true, true},
+    {"drill", "概述", 3, true, false},               {"drill", "信息的表示与存储", 43, true, false},
+    {"drill", "创建并编辑文档", 6, true, false},     {"drill", "计算机硬件系统", 20, false, true},
+    {"drill", "Internet基础及应用", 7, false, true}, {"drill", "多媒体技术简介", 3, false, true},
+    {"exam", "第4套", 3, true, true},                {"exam", "第8套", 3, true, true},
+    {"exam", "第7套", 11, true, true},
 };
 
 // One question of the unit, drill or exam choice bank, for the checks that
 // compare the banks.
 struct BankRow {
-    std::string_view bank, part;
+    std::string_view bank, group;
     int number;
     std::string stem, analysis;
 
-    std::string Where() const { return std::string(bank) + " " + std::string(part) + " " + std::to_string(number); }
-    bool Given() const
+    std::string Where() const { return std::string(bank) + " " + std::string(group) + " " + std::to_string(number); }
+    const GivenRow* Given() const
     {
-        return std::any_of(std::begin(kGivenRows), std::end(kGivenRows), [&](const GivenRow& g) {
-            return g.bank == bank && g.part == part && g.number == number;
+        const auto given = std::find_if(std::begin(kGivenRows), std::end(kGivenRows), [&](const GivenRow& g) {
+            return g.bank == bank && g.group == group && g.number == number;
         });
+        return given == std::end(kGivenRows) ? nullptr : given;
     }
+    bool GivenQuestion() const { return Given() && Given()->question; }
+    bool GivenAnalysis() const { return Given() && Given()->analysis; }
 };
 
 std::vector<BankRow> ChoiceRowsOfEveryBank()
@@ -429,7 +437,7 @@ TEST(UnitBank, no_question_is_asked_twice_in_the_unit_drill_and_exam_choice_bank
         if (row.stem.empty())
             continue;
         const auto [it, fresh] = seen.emplace(QuestionKey(row.stem), &row);
-        EXPECT_TRUE(fresh || (row.Given() && it->second->Given()))
+        EXPECT_TRUE(fresh || (row.GivenQuestion() && it->second->GivenQuestion()))
             << row.Where() << " repeats " << it->second->Where() << ": " << it->first;
     }
 }
@@ -466,7 +474,7 @@ TEST(UnitBank, no_analysis_shares_a_dozen_characters_with_one_of_another_bank)
                 continue;
             for (size_t h = it->second; h != kNone; h = holders[h].next) {
                 const size_t j = holders[h].row;
-                if (rows[j].bank == rows[i].bank || (rows[i].Given() && rows[j].Given()) ||
+                if (rows[j].bank == rows[i].bank || (rows[i].GivenAnalysis() && rows[j].GivenAnalysis()) ||
                     !reported.insert({j, i}).second)
                     continue;
                 size_t length = kRun;
