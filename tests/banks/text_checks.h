@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -70,6 +71,103 @@ inline constexpr LabelSlip kExcelLabelSlips[] = {
     {"“货币符号”", "“货币符号(国家/地区)”"},
     {"“撤销工作簿保护”", "“撤消工作簿保护”"},
     {"“撤销工作表保护”", "“撤消工作表保护”"},
+};
+
+// A text as the check for sentences copied between banks compares it, one
+// code point a character: blanks of either width dropped; each name (a text
+// in “ ” quotes, a run of ASCII such as "PowerPoint 2010", "example.com" or
+// "1KB=1024B") one character of its own, the same for the same name, so that
+// a long name neither makes a copy of its own nor hides the words around it;
+// and each closing formula such as "所以答案为" a break no run crosses.
+class RunText {
+public:
+    static constexpr char32_t kBreak = 0x110000;  // past Unicode: no character is one
+
+    std::u32string Of(std::string_view utf8)
+    {
+        std::u32string plain;
+        for (char32_t c : Decode(utf8))
+            if (c != U' ' && c != U'\t' && c != U'\r' && c != U'\n' && c != U'\u3000')
+                plain += c;
+        for (std::u32string_view stock : {U"所以答案为", U"故答案为", U"所以选", U"因此选"})
+            for (size_t at = plain.find(stock); at != std::u32string::npos; at = plain.find(stock, at))
+                plain.replace(at, stock.size(), 1, kBreak);
+        std::u32string text;
+        for (size_t i = 0; i < plain.size();) {
+            size_t end = i;
+            if (plain[i] == U'“' && plain.find(U'”', i) != std::u32string::npos)
+                end = plain.find(U'”', i) + 1;
+            else
+                while (end < plain.size() && plain[end] > U' ' && plain[end] < 0x7F)
+                    ++end;
+            if (end == i) {
+                text += plain[i++];
+                continue;
+            }
+            const auto [it, fresh] = names_.emplace(plain.substr(i, end - i), kBreak + 1 + names_.size());
+            text += it->second;
+            i = end;
+        }
+        return text;
+    }
+
+    // A compared run in UTF-8, its names spelt out, for a failure message.
+    std::string Spelt(std::u32string_view run) const
+    {
+        std::string utf8;
+        for (char32_t c : run) {
+            if (c == kBreak) {
+                utf8 += "|";
+                continue;
+            }
+            if (c <= kBreak) {
+                Encode(utf8, c);
+                continue;
+            }
+            for (const auto& [name, code] : names_)
+                if (code == c)
+                    for (char32_t n : name)
+                        Encode(utf8, n);
+        }
+        return utf8;
+    }
+
+private:
+    static std::u32string Decode(std::string_view utf8)
+    {
+        std::u32string out;
+        for (size_t i = 0; i < utf8.size();) {
+            const unsigned char c = static_cast<unsigned char>(utf8[i]);
+            const size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+            char32_t code = len == 1 ? c : len == 2 ? c & 0x1F : len == 3 ? c & 0x0F : c & 0x07;
+            for (size_t k = 1; k < len && i + k < utf8.size(); ++k)
+                code = code << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+            out += code;
+            i += len;
+        }
+        return out;
+    }
+
+    static void Encode(std::string& utf8, char32_t c)
+    {
+        if (c < 0x80) {
+            utf8 += static_cast<char>(c);
+        } else if (c < 0x800) {
+            utf8 += static_cast<char>(0xC0 | c >> 6);
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            utf8 += static_cast<char>(0xE0 | c >> 12);
+            utf8 += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xF0 | c >> 18);
+            utf8 += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+
+    std::map<std::u32string, char32_t> names_;
 };
 
 // Width of a line in a monospaced CJK font: ASCII counts one column, every

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "banks/DrillBank.h"
@@ -353,21 +356,135 @@ TEST(UnitBank, a_question_key_drops_the_number_blank_form_and_spacing_but_keeps_
     EXPECT_EQ(QuestionKey("12"), "12");
 }
 
-// The same question may not come twice in the unit bank, nor repeat one of
-// the exam's choice questions, whatever form its answer blank takes.
-TEST(UnitBank, no_question_is_asked_twice_here_or_in_the_exam_choice_bank)
+// The texts given whole, which stay as they stand: a repeat between two of
+// them is the only one the checks below let pass. The drill gives some rows'
+// question (stem and options) and others' analysis.
+struct GivenRow {
+    std::string_view bank, group;
+    int number;
+    bool question, analysis;
+};
+constexpr GivenRow kGivenRows[] = {
+    {"unit", "计算机基础知识", 1, true, true},       {"unit", "Word文字处理", 9, true, true},
+    {"unit", "Word文字处理", 31, true, true},        {"unit", "数据结构与算法", 5, true, true},
+    {"unit", "数据库设计基础", 21, true, true},      {"unit", "程序设计基础", 28, true, true},
+    {"drill", "概述", 3, true, false},               {"drill", "信息的表示与存储", 43, true, false},
+    {"drill", "创建并编辑文档", 6, true, false},     {"drill", "计算机硬件系统", 20, false, true},
+    {"drill", "Internet基础及应用", 7, false, true}, {"drill", "多媒体技术简介", 3, false, true},
+    {"exam", "第4套", 3, true, true},                {"exam", "第8套", 3, true, true},
+    {"exam", "第7套", 11, true, true},
+};
+
+// One question of the unit, drill or exam choice bank, for the checks that
+// compare the banks.
+struct BankRow {
+    std::string_view bank, group;
+    int number;
+    std::string stem, analysis;
+
+    std::string Where() const { return std::string(bank) + " " + std::string(group) + " " + std::to_string(number); }
+    const GivenRow* Given() const
+    {
+        const auto given = std::find_if(std::begin(kGivenRows), std::end(kGivenRows), [&](const GivenRow& g) {
+            return g.bank == bank && g.group == group && g.number == number;
+        });
+        return given == std::end(kGivenRows) ? nullptr : given;
+    }
+    bool GivenQuestion() const { return Given() && Given()->question; }
+    bool GivenAnalysis() const { return Given() && Given()->analysis; }
+};
+
+std::vector<BankRow> ChoiceRowsOfEveryBank()
 {
-    std::map<std::string, std::string> seen;
-    for (const banks::ExamChoiceSet* set : banks::WrittenExamChoiceSets())
+    std::vector<BankRow> rows;
+    for (const UnitTexts* unit : banks::Units())
+        for (const banks::UnitRow& row : unit->rows)
+            rows.push_back({"unit", unit->name, row.number, row.stem.Text(), row.analysis.Text()});
+    for (const banks::DrillSection& section : banks::DrillSections())
+        for (const banks::DrillRow& row : section.rows)
+            rows.push_back({"drill", section.section, row.number, std::string(row.stem), std::string(row.analysis)});
+    for (const banks::ExamChoiceSet* set : banks::WrittenExamChoiceSets()) {
+        int n = 0;
         for (const banks::ExamChoiceRow& row : set->rows)
-            seen.emplace(QuestionKey(row.QuestionText), std::string(set->name));
-    for (const UnitTexts* unit : banks::Units()) {
-        for (const banks::UnitRow& row : unit->rows) {
-            if (row.stem.empty())
+            rows.push_back({"exam", set->name, ++n, std::string(row.QuestionText), std::string(row.AnswerAnalysis)});
+    }
+    return rows;
+}
+
+// The analysis check compares texts in this form; a form that kept the blanks
+// or spelt names out letter by letter would flag a shared product name, one
+// that merged different names would flag sentences that differ.
+TEST(UnitBank, a_compared_analysis_drops_blanks_takes_a_name_as_one_character_and_breaks_at_the_closing_formula)
+{
+    RunText compared;
+    EXPECT_EQ(compared.Of("在 PowerPoint 2010 中"), compared.Of("在PowerPoint　2010中"));
+    EXPECT_EQ(compared.Of("在PowerPoint 2010中").size(), 3u);
+    EXPECT_EQ(compared.Of("单击“插入”选项卡").size(), 6u);
+    EXPECT_NE(compared.Of("在Word 2010中"), compared.Of("在Excel 2010中"));
+    EXPECT_NE(compared.Of("单击“插入”选项卡"), compared.Of("单击“开始”选项卡"));
+    const std::u32string closing = compared.Of("1KB=1024B。所以答案为C。");
+    EXPECT_EQ(closing, (std::u32string{closing[0], U'。', RunText::kBreak, closing[3], U'。'}));
+    EXPECT_EQ(compared.Spelt(closing), "1KB=1024B。|C。");
+}
+
+// One learner works through the units, the drill and the exam sets: no
+// question may come twice among them, whatever form its answer blank takes.
+TEST(UnitBank, no_question_is_asked_twice_in_the_unit_drill_and_exam_choice_banks)
+{
+    const std::vector<BankRow> rows = ChoiceRowsOfEveryBank();
+    std::map<std::string, const BankRow*> seen;
+    for (const BankRow& row : rows) {
+        if (row.stem.empty())
+            continue;
+        const auto [it, fresh] = seen.emplace(QuestionKey(row.stem), &row);
+        EXPECT_TRUE(fresh || (row.GivenQuestion() && it->second->GivenQuestion()))
+            << row.Where() << " repeats " << it->second->Where() << ": " << it->first;
+    }
+}
+
+// Nor may an analysis copy a sentence of another bank's: a run of a dozen
+// characters, blanks aside, a name counting as one character and the closing
+// formula breaking the run, shared with an analysis of another bank. A dozen
+// is past the terms and phrases that analyses of one topic share ("数据库管理
+// 系统", "单击“开始”选项卡") and short of a copied clause.
+TEST(UnitBank, no_analysis_shares_a_dozen_characters_with_one_of_another_bank)
+{
+    constexpr size_t kRun = 12;
+    const std::vector<BankRow> rows = ChoiceRowsOfEveryBank();
+    RunText compared;
+    std::vector<std::u32string> texts;
+    for (const BankRow& row : rows)
+        texts.push_back(compared.Of(row.analysis));
+    // The rows holding each window, newest first, chained through one vector.
+    struct Holder {
+        size_t row, next;
+    };
+    constexpr size_t kNone = SIZE_MAX;
+    std::vector<Holder> holders;
+    std::unordered_map<std::u32string_view, size_t> newest;
+    std::set<std::pair<size_t, size_t>> reported;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::u32string_view text = texts[i];
+        for (size_t k = 0; k + kRun <= text.size(); ++k) {
+            const std::u32string_view window = text.substr(k, kRun);
+            if (window.find(RunText::kBreak) != std::u32string_view::npos)
                 continue;
-            const std::string where = std::string(unit->name) + " " + std::to_string(row.number);
-            const auto [it, fresh] = seen.emplace(QuestionKey(row.stem.Text()), where);
-            EXPECT_TRUE(fresh) << where << " repeats " << it->second << ": " << it->first;
+            const auto [it, fresh] = newest.try_emplace(window, kNone);
+            if (!fresh && holders[it->second].row == i)
+                continue;
+            for (size_t h = it->second; h != kNone; h = holders[h].next) {
+                const size_t j = holders[h].row;
+                if (rows[j].bank == rows[i].bank || (rows[i].GivenAnalysis() && rows[j].GivenAnalysis()) ||
+                    !reported.insert({j, i}).second)
+                    continue;
+                size_t length = kRun;
+                while (k + length < text.size() && texts[j].find(text.substr(k, length + 1)) != std::u32string::npos)
+                    ++length;
+                ADD_FAILURE() << rows[j].Where() << " and " << rows[i].Where()
+                              << " share: " << compared.Spelt(text.substr(k, length));
+            }
+            holders.push_back({i, it->second});
+            it->second = holders.size() - 1;
         }
     }
 }
