@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "banks/AccessBank.h"
+#include "banks/CaseBank.h"
 #include "common/Conventions.h"
+#include "common/Module1.h"
 #include "monkey/Monkey.h"
 #include "support/Harness.h"
 
@@ -135,13 +138,61 @@ TEST_F(AccessPracticeTest, start_writes_the_set_name_opens_the_practice_and_leav
     EXPECT_TRUE(app.form10.is_loaded());
     EXPECT_FALSE(app.form10.is_visible());
 
-    // "退出" leads back to the case chooser, which now holds the set name.
+    // "退出" leads back to the case chooser, whose box has its own text
+    // again; the set chooser still offers the set last practised.
     ASSERT_TRUE(rt().Click(practice().Command5));
-    EXPECT_EQ(app.form10.Combo1.text(), "操作题（第22套）");
-    // The set chooser offers the set last practised.
+    EXPECT_EQ(app.form10.Combo1.text(), "实例1");
     ASSERT_TRUE(rt().Click(app.form10.Command3));
     EXPECT_EQ(chooser().List1.list_index(), 21);
 }
+
+// Whatever the box held when the practice began, and whichever way the
+// practice is left, the case chooser gets it back, and its "确定" then
+// opens the task window under that name and with that case's task.
+struct LeavingRow {
+    const char* typed;
+    bool by_title_bar;
+};
+
+void PrintTo(const LeavingRow& row, std::ostream* os)
+{
+    *os << row.typed << (row.by_title_bar ? ", title-bar close" : ", \"退出\"");
+}
+
+class LeavingPracticeTest : public AccessPracticeTest, public ::testing::WithParamInterface<LeavingRow> {};
+
+TEST_P(LeavingPracticeTest, the_case_chooser_gets_back_its_text_and_opens_that_case)
+{
+    const LeavingRow& row = GetParam();
+    OpenCaseChooser();
+    if (std::string(row.typed) != "实例1") {
+        ASSERT_TRUE(rt().Type(app.form10.Combo1, row.typed));
+    }
+    ASSERT_TRUE(rt().Click(app.form10.Command3));
+    ASSERT_TRUE(rt().Select(chooser().List1, 4));
+    ASSERT_TRUE(rt().Click(chooser().Command1));
+    ASSERT_EQ(app.form10.CurrentSetName(), "操作题（第5套）");
+    ASSERT_TRUE(row.by_title_bar ? rt().CloseByTitleBar(practice()) : rt().Click(practice().Command5));
+    ASSERT_TRUE(app.form10.is_visible());
+    EXPECT_EQ(app.form10.Combo1.text(), row.typed);
+
+    ASSERT_TRUE(rt().Click(app.form10.Command2));
+    ASSERT_TRUE(app.form16.is_visible());
+    EXPECT_EQ(app.form16.Label4.caption(), row.typed);
+    QuestionTable table;
+    banks::WriteCase(table, row.typed);
+    EXPECT_EQ(app.form16.Text1.text(), table.QuestionText(banks::kCaseSlot));
+    EXPECT_FALSE(app.form16.Text1.text().empty());
+
+    // Back in the set chooser, the set last practised is offered again.
+    ASSERT_TRUE(rt().Click(app.form16.Command8));
+    ASSERT_TRUE(rt().Click(app.form10.Command3));
+    EXPECT_EQ(chooser().List1.list_index(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingPracticeTest,
+                         ::testing::Values(LeavingRow{"实例1", false}, LeavingRow{"实例7", true},
+                                           LeavingRow{"实例12", false}));
 
 TEST_F(AccessPracticeTest, the_load_shows_the_design_marks_the_basic_type_and_leaves_the_other_windows)
 {
@@ -462,7 +513,7 @@ TEST_F(AccessPracticeTest, the_title_bar_close_leads_back_to_the_case_chooser_as
     EXPECT_EQ(fake.journal(), (Journal{"hide Form36", "unload Form36", "show Form10"}));
     EXPECT_FALSE(rt().ended());
     EXPECT_TRUE(app.form10.is_visible());
-    EXPECT_EQ(app.form10.CurrentSetName(), "操作题（第1套）");
+    EXPECT_EQ(app.form10.CurrentSetName(), "实例1");
     EXPECT_TRUE(notes().is_visible());
 }
 

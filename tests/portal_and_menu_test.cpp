@@ -110,11 +110,16 @@ TEST_F(PortalAndMenuTest, link_labels_show_the_link_pointer_and_name_the_address
         EXPECT_EQ(label->mouse_pointer(), ui::MousePointer::Link);
 }
 
-TEST_F(PortalAndMenuTest, closing_the_last_window_with_its_title_bar_ends_the_program)
+// The course menu's close leads back to the portal (see the title-bar
+// closes); the portal has no way back, and its close ends the program.
+TEST_F(PortalAndMenuTest, closing_the_portal_with_its_title_bar_ends_the_program)
 {
     StartFresh();
-    rt().Click(app.form8.Image1);
+    ASSERT_TRUE(rt().Click(app.form8.Image1));
     ASSERT_TRUE(rt().CloseByTitleBar(app.form60));
+    ASSERT_FALSE(rt().ended());
+    ASSERT_TRUE(app.form8.is_visible());
+    ASSERT_TRUE(rt().CloseByTitleBar(app.form8));
     EXPECT_TRUE(rt().ended());
     EXPECT_EQ(fake.journal().back(), "end");
 }

@@ -148,6 +148,7 @@ template <typename W> std::function<ui::Window&(App&)> WindowOf(W App::*member)
 }
 
 const CloseRow kRows[] = {
+    {"course_menu", &TitleBarCloseTest::CourseMenu, WindowOf(&App::form60), {"Form8"}},
     {"chapter_study", &TitleBarCloseTest::ChapterStudy, WindowOf(&App::form2), {"Form60"}},
     {"exercise_window", &TitleBarCloseTest::ExerciseWindow, WindowOf(&App::form7), {"Form2"}},
     {"drill_chooser", &TitleBarCloseTest::DrillChooser, WindowOf(&App::drill_chooser), {"Form2"}},

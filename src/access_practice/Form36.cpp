@@ -97,7 +97,13 @@ void Form36::Command4_Click()
     app_.form51.Show();
 }
 
-void Form36::Command5_Click() { SwapHandoverNextLast(*this, app_.form10); }
+// The case chooser's box gets back what it held before the practice: the
+// set name there would otherwise open a task window under that name.
+void Form36::Command5_Click()
+{
+    app_.access_set_chooser.GiveBackCaseChooserText();
+    SwapHandoverNextLast(*this, app_.form10);
+}
 
 // Closed with its title bar: back to the case chooser, as "退出" does;
 // the chooser is only hidden beneath, and nothing else would be on screen.

@@ -173,7 +173,11 @@ void ConnectDesktop(platform::LinuxPlatform& platform, Renderer& renderer)
         if (!poll->isActive())
             poll->start();
     };
-    platform.on_end = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
+    // The model has ended and its windows are taken down: leave the event
+    // loop now, and any loop nested in it (a message box waiting). A quit
+    // would first ask every window to close, which the views refuse, since
+    // the model decides closes.
+    platform.on_end = [] { QCoreApplication::exit(0); };
 }
 
 }  // namespace boxi::desktop

@@ -53,9 +53,31 @@ void Renderer::OnSettled()
     ScheduleTimers();
 }
 
+void Renderer::OnLifecycle(ui::Lifecycle step, ui::Window*)
+{
+    if (step == ui::Lifecycle::End)
+        TakeDown();
+}
+
+// The program has ended: nothing it had on screen stays there, whatever the
+// event loop does next. The views go with the renderer.
+void Renderer::TakeDown()
+{
+    timer_.stop();
+    for (auto& [window, view] : views_) {
+        if (view)
+            view->hide();
+    }
+    for (const QPointer<QWidget>& notice : notices_) {
+        if (notice)
+            notice->close();
+    }
+    notices_.clear();
+}
+
 void Renderer::Sync()
 {
-    if (syncing_)
+    if (syncing_ || runtime_.ended())
         return;
     syncing_ = true;
     std::vector<std::pair<std::uint64_t, WindowView*>> shown;
@@ -67,7 +89,7 @@ void Renderer::Sync()
             view->deleteLater();
             view = nullptr;
         }
-        if (!window->is_loaded() || runtime_.ended())
+        if (!window->is_loaded())
             continue;
         if (!view) {
             view = new WindowView(runtime_, *window);

@@ -41,6 +41,8 @@ public:
     ~Renderer() override;
 
     void OnSettled() override;
+    // At the end of the program every view and notice leaves the screen.
+    void OnLifecycle(ui::Lifecycle step, ui::Window* window) override;
     // Makes the window with this handle topmost, now or once it has a view.
     void SetTopmost(platform::WindowHandle handle);
     WindowView* ViewOf(const ui::Window& window) const;
@@ -52,6 +54,7 @@ public:
 
 private:
     void Sync();
+    void TakeDown();
     void SwitchStrip(WindowView* from);
     void ScheduleTimers();
     void RaiseNotices();

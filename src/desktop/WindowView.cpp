@@ -582,7 +582,27 @@ void WindowView::hideEvent(QHideEvent* event)
 void WindowView::showEvent(QShowEvent* event)
 {
     paint_due_ = true;
+    if (!event->spontaneous())
+        KeepFocusOffPressables();
     QWidget::showEvent(event);
+}
+
+// Shown again, a window gives the focus back to the control it last held
+// it on. A picture or label pressed as a button holds it only here, never
+// in the model: there the window's own focused control (the login's entry)
+// takes it, as on the window's first showing.
+void WindowView::KeepFocusOffPressables()
+{
+    const ui::Control* held = ControlOf(focusWidget());
+    if (!held || ui::CanHoldFocus(*held))
+        return;
+    ui::Control* focused = window_.focused();
+    auto it = focused ? widgets_.find(focused) : widgets_.end();
+    if (it == widgets_.end())
+        return;
+    QWidget* widget = it->second.widget;
+    if (widget->isVisibleTo(this) && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus)
+        widget->setFocus(Qt::OtherFocusReason);
 }
 
 bool WindowView::eventFilter(QObject* watched, QEvent* event)

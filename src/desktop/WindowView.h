@@ -86,6 +86,7 @@ private:
     void KeepCoveredButtonsOutOfTabOrder();
     void OneTabStopPerOptionGroup();
     void FocusWhenNoneHeld();
+    void KeepFocusOffPressables();
     ui::Control* ControlOf(const QWidget* widget) const;
     bool PressDesignated(bool ui::Props::*designation);
     bool EnterPressesDefault();

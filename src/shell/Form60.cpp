@@ -24,6 +24,9 @@ void Form60::Command4_Click() { SwapHandoverNextFirst(*this, app_.form10); }
 
 void Form60::Command7_Click() { SwapHandoverNextFirst(*this, app_.form8); }
 
+// Closed with its title bar: back to the portal, as "退出" does.
+void Form60::Form_QueryUnload() { Command7_Click(); }
+
 void Form60::Command9_Click() { OpenSyllabus(); }
 
 void Form60::OpenSyllabus() { app_.form26.Show(); }

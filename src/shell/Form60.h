@@ -36,6 +36,9 @@ public:
     // Opens the unit test: shows it, then hides and unloads the menu.
     void OpenUnitTests();
 
+protected:
+    void Form_QueryUnload() override;
+
 private:
     void Command2_Click();
     void Command4_Click();

@@ -9,6 +9,20 @@
 
 namespace boxi::ui {
 
+bool CanHoldFocus(const Control& control)
+{
+    switch (control.kind()) {
+    case ControlKind::Label:
+    case ControlKind::Frame:
+    case ControlKind::Image:
+    case ControlKind::Shape:
+    case ControlKind::Line:
+    case ControlKind::Timer:
+    case ControlKind::Menu: return false;
+    default: return true;
+    }
+}
+
 Window::Window(Runtime& runtime, std::string name, WindowProps design)
     : runtime_(runtime), name_(std::move(name)), design_(std::move(design)), props_(design_)
 {
@@ -33,11 +47,7 @@ void Window::EnsureLoaded()
     for (Control* control : controls_) {
         control->ResetToDesign();
         const Props& p = control->peek();
-        bool takes_focus = p.tab_stop && control->kind() != ControlKind::Label && control->kind() != ControlKind::Frame &&
-                           control->kind() != ControlKind::Image && control->kind() != ControlKind::Shape &&
-                           control->kind() != ControlKind::Line && control->kind() != ControlKind::Timer &&
-                           control->kind() != ControlKind::Menu;
-        if (takes_focus && (!focused_ || p.tab_index < focused_->peek().tab_index))
+        if (p.tab_stop && CanHoldFocus(*control) && (!focused_ || p.tab_index < focused_->peek().tab_index))
             focused_ = control;
     }
     runtime_.NotifyLifecycle(Lifecycle::Load, this);

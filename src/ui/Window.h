@@ -41,6 +41,10 @@ struct WindowProps {
     bool escape_closes = false;
 };
 
+// Whether the window's focus can rest on the control: not on labels,
+// pictures, frames, shapes, lines, timers or menus.
+bool CanHoldFocus(const Control& control);
+
 // One window class of the program. There is exactly one instance for the
 // whole run; loading and unloading change its state, never its lifetime, so
 // an event handler that unloads its own window goes on running safely.

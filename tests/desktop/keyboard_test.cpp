@@ -1014,6 +1014,52 @@ TEST_F(KeyboardTest, the_progress_page_opens_on_cancel_each_time_and_enter_there
     EXPECT_FALSE(app.form1.is_visible());
 }
 
+// The login comes back hidden and loaded after the rules page's "退出", the
+// focus left on a picture button ("下一步" pressed with the mouse, "退出"
+// reached with Tab). Each time it appears the caret is in the entry, as on
+// its first showing: digits go into it and Enter goes forward.
+TEST_F(KeyboardTest, the_login_opens_with_the_caret_in_its_entry_every_time_it_appears)
+{
+    OpenLogin();
+    for (int showing = 1; showing <= 3; ++showing) {
+        SCOPED_TRACE("showing " + std::to_string(showing));
+        ASSERT_EQ(app.form12.load_count(), 1u);
+        ASSERT_NE(Activate(app.form12), nullptr);
+        EXPECT_EQ(FocusName().toStdString(), "Text1");
+        EXPECT_EQ(app.form12.focused(), &app.form12.Text1);
+        if (showing == 3)
+            break;
+        if (showing == 1) {
+            QWidget* next = Widget<QWidget>(app.form12, "Image5");
+            ASSERT_NE(next, nullptr);
+            fake.AnswerNextBox(platform::MsgAnswer::Yes);
+            QTest::mouseClick(next, Qt::LeftButton, {}, next->rect().center());
+        } else {
+            for (int tabs = 0; tabs < 8 && FocusName() != "Image4"; ++tabs)
+                Key(Qt::Key_Tab);
+            ASSERT_EQ(FocusName().toStdString(), "Image4");
+            fake.AnswerNextBox(platform::MsgAnswer::Yes);
+            Click(app.form12.Image5);
+        }
+        ASSERT_TRUE(app.form13.is_visible());
+        Click(app.form13.Image4);
+        AdvanceTo(fake.now_ms + 100);
+        ASSERT_TRUE(app.form14.is_visible());
+        Click(app.form14.Image4);
+        ASSERT_TRUE(app.form43.is_visible());
+        Click(app.form43.Command4);
+        ASSERT_TRUE(app.form12.is_visible());
+    }
+    Key(Qt::Key_7);
+    EXPECT_TRUE(app.form12.Text1.peek().text.ends_with("7"));
+    fake.AnswerNextBox(platform::MsgAnswer::No);
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(app.form12.is_visible());
+    const std::vector<std::string> boxes = fake.Entries("MsgBox");
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_NE(boxes.back().find(app.form12.Text1.peek().text + "不存在"), std::string::npos) << boxes.back();
+}
+
 TEST_F(KeyboardTest, the_evaluation_sheet_opens_on_its_first_button_not_in_the_verdict)
 {
     OpenEvaluationSheet();
