@@ -226,7 +226,7 @@ void PrintReport(const Results& results, const std::vector<StartupFigures>& star
         handovers.header.push_back("1st, " + figures->platform);
     handovers.header.push_back("< 16 ms");
     bool medians_met = true, worst_met = true, firsts_met = true, any_rendered = false;
-    std::vector<std::string> slow;
+    std::vector<std::string> slow, failed;
     for (const std::string& name : results.handover_order) {
         auto model = results.model_handovers.find(name);
         auto rendered = results.render_handovers.find(name);
@@ -260,13 +260,26 @@ void PrintReport(const Results& results, const std::vector<StartupFigures>& star
         firsts_met = firsts_met && first_ok;
         if (!worst_ok || !first_ok)
             slow.push_back(name);
-        row.push_back(!median_ok ? "NO" : worst_ok && first_ok ? "yes" : !first_ok ? "not 1st" : "not worst");
+        auto failure = results.handover_failures.find(name);
+        if (failure != results.handover_failures.end()) {
+            std::string why = name + " (";
+            for (size_t i = 0; i < failure->second.size(); ++i)
+                why += (i ? "; " : "") + failure->second[i];
+            failed.push_back(why + ")");
+            row.push_back("NOT RUN");
+        } else {
+            row.push_back(!median_ok ? "NO" : worst_ok && first_ok ? "yes" : !first_ok ? "not 1st" : "not worst");
+        }
         handovers.rows.push_back(row);
     }
     sections.push_back(handovers);
-    if (any_rendered) {
+    if (any_rendered || !failed.empty()) {
         std::string verdict = "Every rendered handover under 16 ms: ";
-        if (!medians_met) {
+        if (!failed.empty()) {
+            verdict += "not met, " + std::to_string(failed.size()) + " could not run:";
+            for (size_t i = 0; i < failed.size(); ++i)
+                verdict += (i ? ", " : " ") + failed[i];
+        } else if (!medians_met) {
             verdict += "not met, not even at the median";
         } else if (worst_met && firsts_met) {
             verdict += "met, worst rounds and first times included";

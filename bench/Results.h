@@ -15,6 +15,9 @@ struct Results {
     std::vector<std::string> handover_order;
     std::map<std::string, std::vector<double>> model_handovers;
     std::map<std::string, std::vector<double>> render_handovers;
+    // Why a handover could not be timed ("model: ...", "rendered: ..."), by
+    // handover name; such a handover meets no target.
+    std::map<std::string, std::vector<std::string>> handover_failures;
     // Mean time per call of each bank lookup, by benchmark name.
     std::map<std::string, double> bank_calls;
     std::vector<std::string> bank_order;

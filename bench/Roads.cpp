@@ -119,12 +119,14 @@ void CloseAnswerPages(App& app, int)
     });
 }
 
-// A right answer in training brings up "试题评析": the key is set so that A
-// is right whatever the bank holds.
+// A right answer in training brings up "试题评析": the option of the set's
+// own key. (A key set by hand would not hold: the first answer loads the
+// review, and its load reloads the set.)
 void AnswerRight(App& app, int)
 {
-    Rt(app).Run([&app] { app.m.Table.AnswerKey.Set(app.m.CurrentQuestion, "A"); });
-    Rt(app).Click(app.form20.Option1(0));
+    const std::string& key = app.m.Table.AnswerKey(app.m.CurrentQuestion);
+    const int option = key.size() == 1 && key[0] >= 'A' && key[0] <= 'D' ? key[0] - 'A' : 0;
+    Rt(app).Click(app.form20.Option1(option));
 }
 
 void ToSetChooser(App& app)

@@ -43,6 +43,14 @@ ui::Window* FrontWindow(App& app)
     return front;
 }
 
+// A handover that cannot be taken is reported in the summary, not left out
+// of it as if it had met its target.
+void Fail(benchmark::State& state, const Handover& handover, const char* why)
+{
+    state.SkipWithError(why);
+    TheResults().handover_failures[std::string(handover.name)].push_back(why);
+}
+
 void ModelHandover(benchmark::State& state, const Handover& handover)
 {
     platform::FakePlatform fake;
@@ -59,7 +67,7 @@ void ModelHandover(benchmark::State& state, const Handover& handover)
         handover.step(app, round);
         const std::int64_t end = MonotonicNs();
         if (!handover.target(app).is_visible()) {
-            state.SkipWithError("the window to go to is not shown");
+            Fail(state, handover, "model: the window to go to is not shown");
             break;
         }
         samples.push_back(static_cast<double>(end - start));
@@ -111,7 +119,7 @@ void RenderHandover(benchmark::State& state, const Handover& handover)
 
     app.Start();
     if (!probe.WaitPainted(view_of(app.form8))) {
-        state.SkipWithError("the portal was not painted");
+        Fail(state, handover, "rendered: the portal was not painted");
         return;
     }
     // As the program does: warm up once the portal is on screen.
@@ -135,7 +143,7 @@ void RenderHandover(benchmark::State& state, const Handover& handover)
         const bool painted = probe.WaitPainted(view_of(handover.target(app)));
         const std::int64_t end = MonotonicNs();
         if (!painted) {
-            state.SkipWithError("the window to go to was not painted");
+            Fail(state, handover, "rendered: the window to go to was not painted");
             break;
         }
         samples.push_back(static_cast<double>(end - start));

@@ -2,11 +2,14 @@
 // program button, the material folders, the steps window and the way back.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "banks/Lines.h"
 #include "banks/OperationExercises.h"
+#include "common/Module1.h"
+#include "shell/ChapterExercises.h"
 #include "support/Harness.h"
 
 namespace boxi::testing {
@@ -29,6 +32,47 @@ std::string Steps(int chapter, int number) { return banks::JoinCrLf(Exercise(cha
 constexpr const char* kRedoBox = "MsgBox(\"如果想重做，请单击“下一题”按钮。\", 0, \"提示\") -> OK";
 constexpr const char* kEndBox = "MsgBox(\"本章节操作题完毕！\", 0, \"提示\") -> OK";
 constexpr const char* kExcelLaunch = "ShellExecute(0, \"open\", \"EXCEL\", \"\", \"\", 3)";
+
+// A load writes only the slots of its own chapter; the slots above stay as an
+// earlier chapter left them, and the window never reads beyond the count.
+TEST(ChapterExercises, a_shorter_chapter_after_a_longer_one_writes_its_own_slots_and_leaves_the_one_above)
+{
+    Module1 m;
+    LoadChapterExercises(m, 4);
+    LoadChapterExercises(m, 1);
+    EXPECT_EQ(m.OperationTaskCount, 2);
+    for (int n = 1; n <= 2; ++n) {
+        EXPECT_EQ(m.OperationTaskText(n), Task(1, n)) << n;
+        EXPECT_EQ(m.OperationStepsText(n), Steps(1, n)) << n;
+    }
+    EXPECT_EQ(m.OperationTaskText(3), Task(4, 3));
+    EXPECT_EQ(m.OperationStepsText(3), Steps(4, 3));
+    for (int slot : {0, 4, 70}) {
+        EXPECT_EQ(m.OperationTaskText(slot), "") << slot;
+        EXPECT_EQ(m.OperationStepsText(slot), "") << slot;
+    }
+}
+
+TEST(ChapterExercises, a_chapter_outside_the_six_writes_nothing_and_keeps_the_count)
+{
+    for (int chapter : {-1, 6, 7, 70, INT_MIN, INT_MAX}) {
+        SCOPED_TRACE("chapter " + std::to_string(chapter));
+        Module1 m;
+        LoadChapterExercises(m, 4);
+        LoadChapterExercises(m, 1);
+        const Module1 before = m;
+        LoadChapterExercises(m, chapter);
+        EXPECT_EQ(m.OperationTaskCount, 2);
+        for (int slot = TextTable::kFirstSlot; slot <= TextTable::kLastSlot; ++slot) {
+            EXPECT_EQ(m.OperationTaskText(slot), before.OperationTaskText(slot)) << slot;
+            EXPECT_EQ(m.OperationStepsText(slot), before.OperationStepsText(slot)) << slot;
+        }
+    }
+    Module1 fresh;
+    LoadChapterExercises(fresh, -1);
+    EXPECT_EQ(fresh.OperationTaskCount, 0);
+    EXPECT_EQ(fresh.OperationTaskText(1), "");
+}
 
 class ExerciseWindowTest : public AppTest {
 protected:

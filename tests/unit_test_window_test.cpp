@@ -203,6 +203,24 @@ TEST_F(UnitTestWindowTest, stepping_past_either_end_stays_and_shows_the_recorded
             << entry;
 }
 
+TEST_F(UnitTestWindowTest, stepping_back_shows_each_recorded_letter_on_its_own_option)
+{
+    Open();
+    const char letters[] = {'A', 'B', 'C', 'D'};
+    for (char letter : letters) {
+        Answer(letter);
+        Next();
+    }
+    ASSERT_EQ(test().UnitQuestionNo(), 5);
+    EXPECT_EQ(Selected(), -1);
+    for (int k = 4; k >= 1; --k) {
+        SCOPED_TRACE("question " + std::to_string(k));
+        Previous();
+        EXPECT_EQ(test().UnitQuestionNo(), k);
+        EXPECT_EQ(Selected(), letters[k - 1] - 'A');
+    }
+}
+
 // Showing a recorded answer selects its option from code; the answering
 // step must not run for it, or it would paint the sheet's green number
 // with the answer's colour and hide the sheet again.

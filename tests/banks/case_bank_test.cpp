@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -740,6 +741,29 @@ TEST(CaseBank, holds_exactly_the_cases_with_both_texts_written)
         EXPECT_EQ(HasCase(row.name), std::ranges::count(expected, row.name) == 1) << row.name;
     EXPECT_TRUE(HasCase("实例8"));
     EXPECT_TRUE(HasCase("实例23"));
+}
+
+// Named here rather than read from the bank's rows or written texts, so that a
+// case missing from its group shows.
+TEST(CaseBank, holds_every_case_from_one_to_thirty_four_and_none_above)
+{
+    for (int n = 1; n <= 40; ++n) {
+        const std::string name = "实例" + std::to_string(n);
+        SCOPED_TRACE(name);
+        const std::optional<PracticalCase> found = FindCase(name);
+        if (n > 34) {
+            EXPECT_FALSE(found.has_value());
+            continue;
+        }
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->row.name, name);
+        EXPECT_FALSE(found->texts.task.empty());
+        EXPECT_FALSE(AllStepLines(found->texts).empty());
+        QuestionTable table;
+        WriteCase(table, name);
+        EXPECT_FALSE(table.QuestionText(kCaseSlot).empty());
+        EXPECT_FALSE(table.AnswerKey(kCaseSlot).empty());
+    }
 }
 
 // ---------------------------------------------------------------------------
