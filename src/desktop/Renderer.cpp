@@ -116,14 +116,17 @@ QRect Renderer::OpeningArea(const ui::Window& window, const QWidget* opener) con
     // A visible strip without a frame along the top edge of the screen (the
     // exam toolbar, which stays above every window) keeps that band for
     // itself: a window opening beneath it would hide its title bar there.
+    // Where the window manager already keeps the band free (the strip
+    // reserves it), the available area begins below it.
+    const int screen_top = screen->geometry().top();
     QRect area = screen->availableGeometry();
     int strip_bottom = area.top();
     for (const ui::Window* other : runtime_.windows()) {
         const ui::WindowProps& props = other->peek();
         if (other == &window || !other->is_visible() || props.border_style != ui::BorderStyle::None ||
-            props.start_position != ui::StartPosition::Manual || props.top > area.top())
+            props.start_position != ui::StartPosition::Manual || props.top > screen_top)
             continue;
-        strip_bottom = std::max(strip_bottom, area.top() + props.client_height);
+        strip_bottom = std::max(strip_bottom, screen_top + props.client_height);
     }
     area.setTop(strip_bottom);
     return area;

@@ -88,6 +88,7 @@ private:
     void FocusWhenNoneHeld();
     ui::Control* ControlOf(const QWidget* widget) const;
     bool PressDesignated(bool ui::Props::*designation);
+    bool IsTopStrip() const;
     bool EnterPressesDefault();
 
     ui::Runtime& runtime_;
