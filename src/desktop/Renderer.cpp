@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -53,6 +54,34 @@ void Renderer::OnSettled()
     ScheduleTimers();
 }
 
+namespace {
+
+bool AnyShown(const std::unordered_map<const ui::Window*, QPointer<WindowView>>& views)
+{
+    return std::any_of(views.begin(), views.end(), [](const auto& entry) { return entry.second && entry.second->isVisible(); });
+}
+
+// Asks the window system not to give the window the keyboard when it maps
+// it. Qt passes the attribute to the native window only when it makes it.
+void ShowWithoutActivating(QWidget& view, bool quiet)
+{
+    view.setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+    if (QWindow* native = view.windowHandle())
+        native->setProperty("_q_showWithoutActivating", quiet);
+}
+
+}  // namespace
+
+// The program has a window on screen but another program is active: the
+// learner is typing there. A window that comes forward meanwhile (the
+// five-minute alarm, from the clock) comes on top without taking the
+// keyboard, or the next key would press its button unread. The program's
+// first window, with none of its own on screen yet, is activated as usual.
+bool Renderer::LearnerIsElsewhere() const
+{
+    return QGuiApplication::applicationState() != Qt::ApplicationActive && AnyShown(views_);
+}
+
 void Renderer::Sync()
 {
     if (syncing_)
@@ -88,10 +117,12 @@ void Renderer::Sync()
     // is placed before its first showing; one that opens beside its opener
     // goes next to the window in front before it.
     std::sort(shown.begin(), shown.end());
+    const bool quiet = LearnerIsElsewhere();
     for (auto& [z, view] : shown) {
         if (!view->isVisible()) {
             const QWidget* opener = front_ && front_ != view && front_->isVisible() ? front_.data() : nullptr;
             view->PlaceForFirstShowing(opener, OpeningArea(view->window(), opener));
+            ShowWithoutActivating(*view, quiet);
             view->show();
         }
     }
@@ -101,7 +132,8 @@ void Renderer::Sync()
             front_ = front;
             front_z_ = z;
             front->raise();
-            front->activateWindow();
+            if (!quiet)
+                front->activateWindow();
             RaiseNotices();
         }
     }

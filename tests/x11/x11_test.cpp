@@ -137,6 +137,29 @@ std::vector<std::uint32_t> Cardinals(xcb_window_t window, const char* name)
     return values;
 }
 
+xcb_window_t InputFocus()
+{
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(Connection(), xcb_get_input_focus(Connection()), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : xcb_window_t{XCB_WINDOW_NONE};
+    std::free(reply);
+    return focus;
+}
+
+// The top-level windows from the bottom of the stack to its top.
+std::vector<xcb_window_t> Stack()
+{
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
+    xcb_query_tree_reply_t* reply = xcb_query_tree_reply(Connection(), xcb_query_tree(Connection(), root), nullptr);
+    std::vector<xcb_window_t> stack;
+    if (reply) {
+        const xcb_window_t* children = xcb_query_tree_children(reply);
+        stack.assign(children, children + xcb_query_tree_children_length(reply));
+    }
+    std::free(reply);
+    return stack;
+}
+
 // Lets events flow until `done` holds, for at most `ms`.
 bool WaitFor(const std::function<bool()>& done, int ms = 5000)
 {
@@ -146,6 +169,38 @@ bool WaitFor(const std::function<bool()>& done, int ms = 5000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
 }
+
+void Settle(int ms)
+{
+    WaitFor([] { return false; }, ms);
+}
+
+// Another program: a plain window of a client of its own.
+class OtherProgram {
+public:
+    OtherProgram() : connection_(xcb_connect(nullptr, nullptr))
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        window_ = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 300, 200, 600, 400, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_map_window(connection_, window_);
+        xcb_flush(connection_);
+    }
+    ~OtherProgram() { xcb_disconnect(connection_); }
+
+    // The learner clicks into it: it has the keyboard.
+    void TakeKeyboard()
+    {
+        xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window_, XCB_CURRENT_TIME);
+        xcb_flush(connection_);
+    }
+    xcb_window_t window() const { return window_; }
+
+private:
+    xcb_connection_t* connection_;
+    xcb_window_t window_;
+};
 
 class X11Test : public ::testing::Test {
 protected:
@@ -215,6 +270,48 @@ TEST_F(X11Test, the_toolbar_reserves_its_band_of_the_screen_until_it_goes)
     EXPECT_TRUE(Cardinals(window, "_NET_WM_STRUT_PARTIAL").empty());
     EXPECT_TRUE(Cardinals(window, "_NET_WM_STRUT").empty());
 }
+
+// The five-minute alarm comes on top. While the learner types in another
+// program, it leaves the keyboard there: the next key must not close it
+// unread. While the program itself is active, it takes the keyboard.
+class AlarmTest : public X11Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AlarmTest, the_alarm_takes_the_keyboard_only_from_the_program_itself)
+{
+    const bool elsewhere = GetParam();
+    StartExam();
+    ASSERT_TRUE(WaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }));
+    OtherProgram other;
+    if (elsewhere) {
+        other.TakeKeyboard();
+        ASSERT_TRUE(WaitFor([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }));
+    } else {
+        // It is on screen, under the exam, but the program keeps the keyboard.
+        Settle(300);
+    }
+
+    // The minute that begins the last five, ahead of its time.
+    app.form42.MinutesLeft = 5;
+    for (int tick = 0; tick < 100 && !app.form17.is_visible() && app.runtime().NextTimerDue(); ++tick)
+        app.runtime().FireDueTimers(*app.runtime().NextTimerDue());
+    ASSERT_TRUE(app.form17.is_visible());
+    desktop::WindowView* alarm = ShownView(app.form17);
+    ASSERT_TRUE(alarm);
+    const auto alarm_window = static_cast<xcb_window_t>(alarm->winId());
+
+    const xcb_window_t expected = elsewhere ? other.window() : alarm_window;
+    WaitFor([&] { return InputFocus() == expected; }, 2000);
+    Settle(500);
+    EXPECT_EQ(InputFocus(), expected);
+    const std::vector<xcb_window_t> stack = Stack();
+    const auto at = [&](xcb_window_t w) { return std::find(stack.begin(), stack.end(), w) - stack.begin(); };
+    EXPECT_GT(at(alarm_window), at(other.window())) << "the alarm is not above the other program";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, AlarmTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "in_another_program" : "in_the_program";
+                         });
 
 }  // namespace
 }  // namespace boxi::testing
