@@ -198,8 +198,52 @@ TEST_F(LinuxPlatformTest, the_preparation_uses_a_parent_of_another_case_and_repo
     { std::ofstream file(root / "drive_c" / "wexam"); }
     auto failure = PrepareExamineeFolder(*adapter);
     ASSERT_TRUE(failure.has_value());
-    EXPECT_NE(failure->find("c:\\wexam"), std::string::npos) << *failure;
+    EXPECT_EQ(*failure, "无法创建文件夹“c:\\wexam”：已有同名文件。\n本机上它应在：" +
+                            (root / "drive_c" / "wexam").string());
     EXPECT_TRUE(fs::is_regular_file(root / "drive_c" / "wexam"));
+}
+
+// A folder that cannot be made or entered is told in Chinese, never in the
+// system's English, with the place it stands for on this machine.
+TEST_F(LinuxPlatformTest, a_folder_that_cannot_be_made_or_entered_is_told_in_chinese_with_its_place)
+{
+    const fs::path drive_c = root / "drive_c";
+    { std::ofstream file(drive_c / "Notes"); }
+    fs::create_directories(drive_c / "locked");
+    const std::string long_name(300, 'a');
+    struct Row {
+        const char* what;
+        std::function<platform::FolderResult(LinuxPlatform&)> call;
+        std::string notice;
+        bool needs_permissions = false;
+    };
+    auto create = [](std::string path) { return [path](LinuxPlatform& p) { return p.CreateFolder(path); }; };
+    const Row rows[] = {
+        {"a file of that name", create("c:\\notes"),
+         "无法创建文件夹“c:\\notes”：已有同名文件。\n本机上它应在：" + (drive_c / "Notes").string()},
+        {"the folder is there", create("c:\\WEXAM"),
+         "无法创建文件夹“c:\\WEXAM”：它已经存在。\n本机上它应在：" + (drive_c / "Wexam").string()},
+        {"no parent", create("c:\\new\\deeper"),
+         "无法创建文件夹“c:\\new\\deeper”：上一级文件夹不存在。\n本机上它应在：" +
+             (drive_c / "new" / "deeper").string()},
+        {"a name too long", create("c:\\" + long_name),
+         "无法创建文件夹“c:\\" + long_name + "”：名称太长。\n本机上它应在：" + (drive_c / long_name).string()},
+        {"a parent without write permission", create("c:\\locked\\inside"),
+         "无法创建文件夹“c:\\locked\\inside”：没有权限。\n本机上它应在：" + (drive_c / "locked" / "inside").string(),
+         true},
+        {"entering a missing folder", [](LinuxPlatform& p) { return p.ChangeCurrentFolder("c:\\nowhere"); },
+         "无法进入文件夹“c:\\nowhere”：它不存在。\n本机上它应在：" + (drive_c / "nowhere").string()},
+    };
+    fs::permissions(drive_c / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.needs_permissions && geteuid() == 0)
+            continue;  // the superuser writes anywhere
+        const platform::FolderResult result = row.call(*adapter);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.reason, row.notice);
+    }
+    fs::permissions(drive_c / "locked", fs::perms::owner_all);
 }
 
 TEST_F(LinuxPlatformTest, every_notice_says_what_to_do_in_one_or_two_lines)

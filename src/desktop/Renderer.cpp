@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -75,6 +76,34 @@ void Renderer::TakeDown()
     notices_.clear();
 }
 
+namespace {
+
+bool AnyShown(const std::unordered_map<const ui::Window*, QPointer<WindowView>>& views)
+{
+    return std::any_of(views.begin(), views.end(), [](const auto& entry) { return entry.second && entry.second->isVisible(); });
+}
+
+// Asks the window system not to give the window the keyboard when it maps
+// it. Qt passes the attribute to the native window only when it makes it.
+void ShowWithoutActivating(QWidget& view, bool quiet)
+{
+    view.setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+    if (QWindow* native = view.windowHandle())
+        native->setProperty("_q_showWithoutActivating", quiet);
+}
+
+}  // namespace
+
+// The program has a window on screen but another program is active: the
+// learner is typing there. A window that comes forward meanwhile (the
+// five-minute alarm, from the clock) comes on top without taking the
+// keyboard, or the next key would press its button unread. The program's
+// first window, with none of its own on screen yet, is activated as usual.
+bool Renderer::LearnerIsElsewhere() const
+{
+    return QGuiApplication::applicationState() != Qt::ApplicationActive && AnyShown(views_);
+}
+
 void Renderer::Sync()
 {
     if (syncing_ || runtime_.ended())
@@ -110,10 +139,12 @@ void Renderer::Sync()
     // is placed before its first showing; one that opens beside its opener
     // goes next to the window in front before it.
     std::sort(shown.begin(), shown.end());
+    const bool quiet = LearnerIsElsewhere();
     for (auto& [z, view] : shown) {
         if (!view->isVisible()) {
             const QWidget* opener = front_ && front_ != view && front_->isVisible() ? front_.data() : nullptr;
             view->PlaceForFirstShowing(opener, OpeningArea(view->window(), opener));
+            ShowWithoutActivating(*view, quiet);
             view->show();
         }
     }
@@ -123,7 +154,8 @@ void Renderer::Sync()
             front_ = front;
             front_z_ = z;
             front->raise();
-            front->activateWindow();
+            if (!quiet)
+                front->activateWindow();
             RaiseNotices();
         }
     }
@@ -138,14 +170,17 @@ QRect Renderer::OpeningArea(const ui::Window& window, const QWidget* opener) con
     // A visible strip without a frame along the top edge of the screen (the
     // exam toolbar, which stays above every window) keeps that band for
     // itself: a window opening beneath it would hide its title bar there.
+    // Where the window manager already keeps the band free (the strip
+    // reserves it), the available area begins below it.
+    const int screen_top = screen->geometry().top();
     QRect area = screen->availableGeometry();
     int strip_bottom = area.top();
     for (const ui::Window* other : runtime_.windows()) {
         const ui::WindowProps& props = other->peek();
         if (other == &window || !other->is_visible() || props.border_style != ui::BorderStyle::None ||
-            props.start_position != ui::StartPosition::Manual || props.top > area.top())
+            props.start_position != ui::StartPosition::Manual || props.top > screen_top)
             continue;
-        strip_bottom = std::max(strip_bottom, area.top() + props.client_height);
+        strip_bottom = std::max(strip_bottom, screen_top + props.client_height);
     }
     area.setTop(strip_bottom);
     return area;

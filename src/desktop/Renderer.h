@@ -29,6 +29,8 @@ class WindowView;
 // (shows it, or hides the one in front of it), never at other syncs: a
 // click into a window behind a topmost one keeps that window active and
 // the focus where the click put it. Open notices stay above every view.
+// While another program is active, a window brought forward comes on top
+// but leaves the keyboard where the learner is typing.
 //
 // F6 in any window activates the exam toolbar, a strip without a title bar
 // that stays on top, so that the keyboard reaches its buttons; F6 in the
@@ -55,6 +57,7 @@ public:
 private:
     void Sync();
     void TakeDown();
+    bool LearnerIsElsewhere() const;
     void SwitchStrip(WindowView* from);
     void ScheduleTimers();
     void RaiseNotices();

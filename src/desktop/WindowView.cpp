@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 #if defined(__GLIBC__)
@@ -24,6 +25,7 @@
 #include "desktop/FilePages.h"
 #include "desktop/Fonts.h"
 #include "desktop/Placement.h"
+#include "desktop/Strut.h"
 #include "desktop/controls/Button.h"
 #include "desktop/controls/Combo.h"
 #include "desktop/controls/ControlSupport.h"
@@ -570,6 +572,8 @@ void WindowView::PrepareAhead()
 void WindowView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    if (IsTopStrip())
+        ReleaseTopBand(*this);
     // A window the program hides stays loaded, but its picture on screen is
     // painted anew whenever it is shown again: its backing store (1 to
     // 2.5 MiB) goes back now, and the next paint makes it again.
@@ -585,6 +589,17 @@ void WindowView::showEvent(QShowEvent* event)
     if (!event->spontaneous())
         KeepFocusOffPressables();
     QWidget::showEvent(event);
+    if (IsTopStrip())
+        ReserveTopBand(*this);
+}
+
+// A window without a frame that stays on top along the top edge of its
+// screen: the exam toolbar.
+bool WindowView::IsTopStrip() const
+{
+    const QScreen* on = screen();
+    return window_.peek().border_style == ui::BorderStyle::None && (windowFlags() & Qt::WindowStaysOnTopHint) &&
+           on && geometry().top() <= on->geometry().top();
 }
 
 // Shown again, a window gives the focus back to the control it last held

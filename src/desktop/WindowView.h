@@ -89,6 +89,7 @@ private:
     void KeepFocusOffPressables();
     ui::Control* ControlOf(const QWidget* widget) const;
     bool PressDesignated(bool ui::Props::*designation);
+    bool IsTopStrip() const;
     bool EnterPressesDefault();
 
     ui::Runtime& runtime_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,25 @@ std::string Lower(std::string text)
 bool StartsWithNoCase(const std::string& text, const std::string& prefix)
 {
     return Lower(text.substr(0, prefix.size())) == Lower(prefix);
+}
+
+// Why the system refused a folder, in the learner's language: the system's
+// own text is English.
+std::string FolderErrorText(const std::error_code& ec)
+{
+    if (ec == std::errc::file_exists)
+        return "已有同名文件";
+    if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)
+        return "没有权限";
+    if (ec == std::errc::no_space_on_device || ec.value() == EDQUOT)
+        return "磁盘已满";
+    if (ec == std::errc::read_only_file_system)
+        return "磁盘是只读的";
+    if (ec == std::errc::filename_too_long)
+        return "名称太长";
+    if (ec == std::errc::not_a_directory)
+        return "路径中有同名文件";
+    return "系统拒绝了（错误代码 " + std::to_string(ec.value()) + "）";
 }
 
 fs::path HomeDriveC()
@@ -422,14 +442,18 @@ FolderResult LinuxPlatform::CreateFolder(const std::string& path)
     auto mapped = drive_.Map(path);
     if (!mapped.error.empty())
         return {false, "无法创建文件夹“" + path + "”：" + mapped.error + "。"};
+    auto failed = [&](const std::string& reason) {
+        return FolderResult{false, "无法创建文件夹“" + path + "”：" + reason + "。\n本机上它应在：" +
+                                       mapped.path.string()};
+    };
     if (mapped.exists)
-        return {false, "无法创建文件夹“" + path + "”：它已经存在。"};
+        return failed("它已经存在");
     std::error_code ec;
     auto parent = drive_.Map(path.substr(0, path.find_last_of('\\') == std::string::npos ? 0 : path.find_last_of('\\')));
     if (!parent.error.empty() || !parent.exists)
-        return {false, "无法创建文件夹“" + path + "”：上一级文件夹不存在。"};
+        return failed("上一级文件夹不存在");
     if (!fs::create_directory(mapped.path, ec) || ec)
-        return {false, "无法创建文件夹“" + path + "”：" + (ec ? ec.message() : std::string("未知原因")) + "。"};
+        return failed(ec ? FolderErrorText(ec) : "它已经存在");
     return {};
 }
 
@@ -440,7 +464,7 @@ FolderResult LinuxPlatform::ChangeCurrentFolder(const std::string& path)
     if (!mapped.error.empty())
         return {false, "无法进入文件夹“" + path + "”：" + mapped.error + "。"};
     if (!mapped.exists)
-        return {false, "无法进入文件夹“" + path + "”：它不存在。"};
+        return {false, "无法进入文件夹“" + path + "”：它不存在。\n本机上它应在：" + mapped.path.string()};
     current_folder_c_ = path;
     return {};
 }

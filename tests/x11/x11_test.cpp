@@ -1,0 +1,317 @@
+// The desktop on a real X server, an Xvfb that the test program starts on a
+// free display and that has no window manager: what the window manager and
+// the learner's other programs see of the program's windows.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/App.h"
+#include "desktop/Renderer.h"
+#include "desktop/Session.h"
+#include "desktop/WindowView.h"
+#include "desktop/DesktopPlatform.h"
+#include "platform/LinuxPlatform.h"
+
+namespace boxi::testing {
+namespace {
+
+// One Xvfb and one QApplication on it for the whole test program.
+class XServer : public ::testing::Environment {
+public:
+    static inline std::string failure;
+
+    void SetUp() override
+    {
+        int pipe_fds[2];
+        if (pipe(pipe_fds) != 0) {
+            failure = "no pipe for the display number";
+            return;
+        }
+        fcntl(pipe_fds[0], F_SETFD, FD_CLOEXEC);
+        const std::string fd = std::to_string(pipe_fds[1]);
+        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x800x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        pid_ = fork();
+        if (pid_ == 0) {
+            // Xvfb goes with the test program, however that ends, and keeps
+            // off its output, which the test runner reads to its end.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            const int null = open("/dev/null", O_RDWR);
+            dup2(null, STDIN_FILENO);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+            execvp("Xvfb", argv.data());
+            _exit(127);
+        }
+        close(pipe_fds[1]);
+        if (pid_ < 0) {
+            close(pipe_fds[0]);
+            failure = "cannot start Xvfb";
+            return;
+        }
+        // Xvfb writes its display number once it accepts connections.
+        std::string number;
+        pollfd wait{pipe_fds[0], POLLIN, 0};
+        char c = 0;
+        while (poll(&wait, 1, 20000) == 1 && read(pipe_fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(pipe_fds[0]);
+        if (number.empty()) {
+            failure = "Xvfb did not start (scripts/deps installs it)";
+            return;
+        }
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        unsetenv("WAYLAND_DISPLAY");
+        desktop::EnsureRuntimeFolder();
+        static int argc = 1;
+        static char name[] = "boxi_x11_tests";
+        static char* app_argv[] = {name, nullptr};
+        application_ = new QApplication(argc, app_argv);
+    }
+
+    void TearDown() override
+    {
+        // The program lets go of the server before it goes.
+        delete application_;
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+private:
+    pid_t pid_ = 0;
+    QApplication* application_ = nullptr;
+};
+
+[[maybe_unused]] ::testing::Environment* const kServer = ::testing::AddGlobalTestEnvironment(new XServer);
+
+xcb_connection_t* Connection() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
+
+xcb_atom_t Atom(const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        Connection(), xcb_intern_atom(Connection(), 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+// A window's property of 32-bit numbers; empty when it has none.
+std::vector<std::uint32_t> Cardinals(xcb_window_t window, const char* name)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        Connection(), xcb_get_property(Connection(), 0, window, Atom(name), XCB_ATOM_CARDINAL, 0, 64), nullptr);
+    std::vector<std::uint32_t> values;
+    if (reply && reply->format == 32) {
+        const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
+}
+
+xcb_window_t InputFocus()
+{
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(Connection(), xcb_get_input_focus(Connection()), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : xcb_window_t{XCB_WINDOW_NONE};
+    std::free(reply);
+    return focus;
+}
+
+// The top-level windows from the bottom of the stack to its top.
+std::vector<xcb_window_t> Stack()
+{
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
+    xcb_query_tree_reply_t* reply = xcb_query_tree_reply(Connection(), xcb_query_tree(Connection(), root), nullptr);
+    std::vector<xcb_window_t> stack;
+    if (reply) {
+        const xcb_window_t* children = xcb_query_tree_children(reply);
+        stack.assign(children, children + xcb_query_tree_children_length(reply));
+    }
+    std::free(reply);
+    return stack;
+}
+
+// Lets events flow until `done` holds, for at most `ms`.
+bool WaitFor(const std::function<bool()>& done, int ms = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+void Settle(int ms)
+{
+    WaitFor([] { return false; }, ms);
+}
+
+// Another program: a plain window of a client of its own.
+class OtherProgram {
+public:
+    OtherProgram() : connection_(xcb_connect(nullptr, nullptr))
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        window_ = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 300, 200, 600, 400, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_map_window(connection_, window_);
+        xcb_flush(connection_);
+    }
+    ~OtherProgram() { xcb_disconnect(connection_); }
+
+    // The learner clicks into it: it has the keyboard.
+    void TakeKeyboard()
+    {
+        xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window_, XCB_CURRENT_TIME);
+        xcb_flush(connection_);
+    }
+    xcb_window_t window() const { return window_; }
+
+private:
+    xcb_connection_t* connection_;
+    xcb_window_t window_;
+};
+
+class X11Test : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(XServer::failure.empty()) << XServer::failure; }
+
+    desktop::WindowView* ShownView(ui::Window& window)
+    {
+        desktop::WindowView* view = nullptr;
+        WaitFor([&] {
+            view = renderer.ViewOf(window);
+            return view && view->isVisible() && view->windowHandle() && view->windowHandle()->isExposed();
+        });
+        return view;
+    }
+
+    // From the ticked rules page to the task window under the toolbar.
+    void StartExam()
+    {
+        auto& rt = app.runtime();
+        app.Start();
+        rt.Run([&] { app.form14.Show(); });
+        rt.Click(app.form14.Check1);
+        rt.Run([&] { app.form10.SetCurrentSetName("第3套"); });
+        rt.Click(app.form14.Image3);
+        ASSERT_TRUE(app.form42.is_visible());
+        ASSERT_TRUE(ShownView(app.form16));
+    }
+
+    // The program as it runs, on a drive C: of its own.
+    X11Test()
+        : root(std::filesystem::temp_directory_path() / ("boxi-x11-" + std::to_string(getpid()))),
+          platform(root / "drive_c")
+    {
+        desktop::ConnectDesktop(platform, renderer);
+    }
+    ~X11Test() override { std::filesystem::remove_all(root); }
+
+    std::filesystem::path root;
+    platform::LinuxPlatform platform;
+    App app{platform};
+    desktop::Renderer renderer{app.runtime()};
+};
+
+// The toolbar strip keeps the top of the screen for itself, as a panel
+// does, so that the window manager keeps a maximised spreadsheet's title
+// and menu bars below it; when the exam is handed in, the band is free again.
+TEST_F(X11Test, the_toolbar_reserves_its_band_of_the_screen_until_it_goes)
+{
+    StartExam();
+    desktop::WindowView* toolbar = ShownView(app.form42);
+    ASSERT_TRUE(toolbar);
+    ASSERT_EQ(toolbar->geometry(), QRect(40, 0, 901, 42));
+    const auto window = static_cast<xcb_window_t>(toolbar->winId());
+    EXPECT_EQ(Cardinals(window, "_NET_WM_STRUT_PARTIAL"),
+              (std::vector<std::uint32_t>{0, 0, 42, 0, 0, 0, 0, 0, 40, 940, 0, 0}));
+    EXPECT_EQ(Cardinals(window, "_NET_WM_STRUT"), (std::vector<std::uint32_t>{0, 0, 42, 0}));
+
+    // Other windows reserve nothing.
+    const auto task = static_cast<xcb_window_t>(renderer.ViewOf(app.form16)->winId());
+    EXPECT_TRUE(Cardinals(task, "_NET_WM_STRUT_PARTIAL").empty());
+
+    QPointer<desktop::WindowView> gone = toolbar;
+    app.runtime().Click(app.form42.Label8);
+    app.runtime().Click(app.form15.Command1);
+    ASSERT_FALSE(app.form42.is_loaded());
+    ASSERT_TRUE(gone) << "the toolbar's view went before the check";
+    EXPECT_TRUE(Cardinals(window, "_NET_WM_STRUT_PARTIAL").empty());
+    EXPECT_TRUE(Cardinals(window, "_NET_WM_STRUT").empty());
+}
+
+// The five-minute alarm comes on top. While the learner types in another
+// program, it leaves the keyboard there: the next key must not close it
+// unread. While the program itself is active, it takes the keyboard.
+class AlarmTest : public X11Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AlarmTest, the_alarm_takes_the_keyboard_only_from_the_program_itself)
+{
+    const bool elsewhere = GetParam();
+    StartExam();
+    ASSERT_TRUE(WaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }));
+    OtherProgram other;
+    if (elsewhere) {
+        other.TakeKeyboard();
+        ASSERT_TRUE(WaitFor([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }));
+    } else {
+        // It is on screen, under the exam, but the program keeps the keyboard.
+        Settle(300);
+    }
+
+    // The minute that begins the last five, ahead of its time.
+    app.form42.MinutesLeft = 5;
+    for (int tick = 0; tick < 100 && !app.form17.is_visible() && app.runtime().NextTimerDue(); ++tick)
+        app.runtime().FireDueTimers(*app.runtime().NextTimerDue());
+    ASSERT_TRUE(app.form17.is_visible());
+    desktop::WindowView* alarm = ShownView(app.form17);
+    ASSERT_TRUE(alarm);
+    const auto alarm_window = static_cast<xcb_window_t>(alarm->winId());
+
+    const xcb_window_t expected = elsewhere ? other.window() : alarm_window;
+    WaitFor([&] { return InputFocus() == expected; }, 2000);
+    Settle(500);
+    EXPECT_EQ(InputFocus(), expected);
+    const std::vector<xcb_window_t> stack = Stack();
+    const auto at = [&](xcb_window_t w) { return std::find(stack.begin(), stack.end(), w) - stack.begin(); };
+    EXPECT_GT(at(alarm_window), at(other.window())) << "the alarm is not above the other program";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, AlarmTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "in_another_program" : "in_the_program";
+                         });
+
+}  // namespace
+}  // namespace boxi::testing
