@@ -4,6 +4,8 @@
 #include <malloc.h>
 #endif
 
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -45,6 +47,8 @@ Renderer::~Renderer()
     runtime_.RemoveObserver(this);
     for (auto& [window, view] : views_)
         delete view.data();
+    for (QPointer<WindowView>& view : retired_)
+        delete view.data();
 }
 
 void Renderer::OnSettled()
@@ -58,13 +62,25 @@ void Renderer::Sync()
     if (syncing_)
         return;
     syncing_ = true;
+    std::erase_if(retired_, [](const QPointer<WindowView>& view) {
+        if (view && HoldsOpenBox(*view))
+            return false;
+        if (view)
+            view->deleteLater();
+        return true;
+    });
     std::vector<std::pair<std::uint64_t, WindowView*>> shown;
     for (ui::Window* window : runtime_.windows()) {
         QPointer<WindowView>& view = views_[window];
         bool stale = view && (!window->is_loaded() || view->load_count() != window->load_count());
         if (stale) {
             view->hide();
-            view->deleteLater();
+            // A message box that waits over this view is its child and
+            // would go with it: the view stays, hidden, until it is answered.
+            if (HoldsOpenBox(*view))
+                retired_.emplace_back(view);
+            else
+                view->deleteLater();
             view = nullptr;
         }
         if (!window->is_loaded() || runtime_.ended())
@@ -103,9 +119,21 @@ void Renderer::Sync()
             front->raise();
             front->activateWindow();
             RaiseNotices();
+            // A window that a tick brought up while a message box waits
+            // comes behind the box, which keeps the keyboard.
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                box->raise();
+                box->activateWindow();
+            }
         }
     }
     syncing_ = false;
+}
+
+bool Renderer::HoldsOpenBox(const WindowView& view)
+{
+    const auto dialogs = view.findChildren<QDialog*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(dialogs.begin(), dialogs.end(), [](const QDialog* dialog) { return dialog->isVisible(); });
 }
 
 QRect Renderer::OpeningArea(const ui::Window& window, const QWidget* opener) const
@@ -174,11 +202,12 @@ void Renderer::RaiseNotices()
 
 void Renderer::ScheduleTimers()
 {
-    // While an operation runs (a message box waits) ticks are held, and the
-    // end of the operation schedules them; waking up meanwhile would only
-    // spin on ticks that cannot be delivered.
+    // Ticks are delivered between operations and while a message box waits;
+    // in the middle of an operation (a pop-up menu open) they are held, and
+    // its end schedules them: waking up then would only spin on ticks that
+    // cannot be delivered.
     auto due = runtime_.NextTimerDue();
-    if (!due || runtime_.ended() || runtime_.in_operation()) {
+    if (!due || !runtime_.ticks_deliverable()) {
         timer_.stop();
         return;
     }
