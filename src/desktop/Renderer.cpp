@@ -113,18 +113,25 @@ void Renderer::Sync()
     }
     if (!shown.empty()) {
         auto [z, front] = shown.back();
+        // A window that a tick brings forward while a message box waits
+        // comes up under the box, which keeps the keyboard; it takes the
+        // keyboard once the box is answered. The box is activated first: a
+        // window manager raises a modal box's parent with it.
+        QWidget* box = QApplication::activeModalWidget();
         if (front != front_ || z > front_z_) {
             front_ = front;
             front_z_ = z;
+            if (box)
+                box->activateWindow();
+            front->raise();
+            if (!box)
+                front->activateWindow();
+            front_under_box_ = box != nullptr;
+            RaiseNotices();
+        } else if (front_under_box_ && !box) {
+            front_under_box_ = false;
             front->raise();
             front->activateWindow();
-            RaiseNotices();
-            // A window that a tick brought up while a message box waits
-            // comes behind the box, which keeps the keyboard.
-            if (QWidget* box = QApplication::activeModalWidget()) {
-                box->raise();
-                box->activateWindow();
-            }
         }
     }
     syncing_ = false;

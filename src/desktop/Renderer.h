@@ -70,6 +70,8 @@ private:
     // The window last brought forward, and its place in the model's order.
     QPointer<WindowView> front_;
     std::uint64_t front_z_ = 0;
+    // It came forward while a message box waited, without the keyboard.
+    bool front_under_box_ = false;
     QTimer timer_;
     // Lets go of font file pages once the windows just shown are painted.
     QTimer font_pages_;
