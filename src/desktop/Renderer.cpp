@@ -5,7 +5,6 @@
 #endif
 
 #include <QApplication>
-#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -62,22 +61,24 @@ void Renderer::Sync()
     if (syncing_)
         return;
     syncing_ = true;
-    std::erase_if(retired_, [](const QPointer<WindowView>& view) {
-        if (view && HoldsOpenBox(*view))
-            return false;
-        if (view)
-            view->deleteLater();
-        return true;
-    });
+    if (!runtime_.in_operation()) {
+        for (QPointer<WindowView>& view : retired_) {
+            if (view)
+                view->deleteLater();
+        }
+        retired_.clear();
+    }
     std::vector<std::pair<std::uint64_t, WindowView*>> shown;
     for (ui::Window* window : runtime_.windows()) {
         QPointer<WindowView>& view = views_[window];
         bool stale = view && (!window->is_loaded() || view->load_count() != window->load_count());
         if (stale) {
             view->hide();
-            // A message box that waits over this view is its child and
-            // would go with it: the view stays, hidden, until it is answered.
-            if (HoldsOpenBox(*view))
+            // Inside an operation a message box waits, or is about to: it
+            // may be this view's child, and the view's own handler may be
+            // below on the stack. The box's event loop would delete the
+            // view with them, so it stays, hidden, until the operation is over.
+            if (runtime_.in_operation())
                 retired_.emplace_back(view);
             else
                 view->deleteLater();
@@ -135,12 +136,6 @@ void Renderer::Sync()
         }
     }
     syncing_ = false;
-}
-
-bool Renderer::HoldsOpenBox(const WindowView& view)
-{
-    const auto dialogs = view.findChildren<QDialog*>(Qt::FindDirectChildrenOnly);
-    return std::any_of(dialogs.begin(), dialogs.end(), [](const QDialog* dialog) { return dialog->isVisible(); });
 }
 
 QRect Renderer::OpeningArea(const ui::Window& window, const QWidget* opener) const

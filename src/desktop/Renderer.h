@@ -24,7 +24,8 @@ class WindowView;
 // It syncs whenever the model settles: after each event operation, before
 // a message box or pop-up menu waits, and after each tick delivered while a
 // box waits. Views of unloaded windows are deleted later, never inside
-// their own signal nor under a message box that waits over them.
+// their own signal nor while an operation, which may wait in a message
+// box over them, is still running.
 //
 // It raises and activates a window only when the model brings one forward
 // (shows it, or hides the one in front of it), never at other syncs: a
@@ -57,13 +58,12 @@ private:
     void ScheduleTimers();
     void RaiseNotices();
     void PrepareAhead(WindowView* view);
-    static bool HoldsOpenBox(const WindowView& view);
     // The part of the screen where `window` may open.
     QRect OpeningArea(const ui::Window& window, const QWidget* opener) const;
 
     ui::Runtime& runtime_;
     std::unordered_map<const ui::Window*, QPointer<WindowView>> views_;
-    // Views of unloaded windows kept while a message box over them waits.
+    // Views of windows unloaded inside an operation, kept until it is over.
     std::vector<QPointer<WindowView>> retired_;
     std::set<platform::WindowHandle> topmost_;
     std::vector<QPointer<QWidget>> notices_;
