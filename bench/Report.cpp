@@ -346,6 +346,11 @@ void PrintReport(const Results& results, const std::vector<StartupFigures>& star
         verdicts.push_back(std::string("A message box waiting 10 s with the exam's ticks due, CPU under 2%: ") +
                            (percent < 2 ? "met, " : "not met, ") + Format("%.2f%%", percent));
     }
+    if (results.modal_countdown_seconds) {
+        const int seconds = *results.modal_countdown_seconds;
+        verdicts.push_back(std::string("The countdown moves on while that box waits (at least 9 of its 10 s): ") +
+                           (seconds >= 9 ? "met, " : "not met, ") + std::to_string(seconds) + " s");
+    }
 
     Section memory{"Peak resident memory (getrusage ru_maxrss, median of the runs)", {"", "boxi", "bare Qt", "ratio"}, {}};
     for (const StartupFigures& figures : startup) {

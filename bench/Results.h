@@ -39,6 +39,8 @@ struct Results {
     // CPU time of the process over ten seconds of a message box waiting
     // while the exam's ticks fall due, in percent of the wall time.
     std::optional<double> modal_cpu_percent;
+    // The seconds the exam's countdown moved over that wait.
+    std::optional<int> modal_countdown_seconds;
 };
 
 Results& TheResults();

@@ -15,6 +15,7 @@
 #include "Results.h"
 #include "Roads.h"
 #include "app/App.h"
+#include "common/Conventions.h"
 #include "desktop/DesktopProgram.h"
 #include "desktop/Renderer.h"
 #include "desktop/WindowView.h"
@@ -321,7 +322,8 @@ std::int64_t ProcessCpuNs()
 
 // The program as it runs, on the real clock: the exam toolbar counting,
 // then a message box that waits ten seconds for the learner while the
-// toolbar's ticks fall due. The process's CPU time over that wait.
+// toolbar's ticks fall due. The process's CPU time over that wait, and how
+// far the countdown moved meanwhile.
 void ModalWait(benchmark::State& state)
 {
     Application();
@@ -340,8 +342,11 @@ void ModalWait(benchmark::State& state)
                 box->close();
         });
         const std::int64_t cpu_start = ProcessCpuNs(), wall_start = MonotonicNs();
+        int seconds_before = 0, seconds_after = 0;
         app.runtime().Run([&] {
-            app.platform().MessageBox({.text = "考试时间到！", .title = "提示"});
+            seconds_before = app.form42.SecondsLeft;
+            MsgBox(app.runtime(), "考试时间到！", platform::MsgButtons::Ok, platform::MsgIcon::None, 0, "提示");
+            seconds_after = app.form42.SecondsLeft;
         });
         const std::int64_t cpu = ProcessCpuNs() - cpu_start, wall = MonotonicNs() - wall_start;
         if (wall < kWaitMs * 900000LL) {
@@ -349,6 +354,8 @@ void ModalWait(benchmark::State& state)
             break;
         }
         TheResults().modal_cpu_percent = 100.0 * static_cast<double>(cpu) / static_cast<double>(wall);
+        // The seconds run in a cycle of 60 from 59 down to 0.
+        TheResults().modal_countdown_seconds = (seconds_before - seconds_after + 60) % 60;
         state.SetIterationTime(static_cast<double>(wall) * 1e-9);
     }
 }

@@ -2,6 +2,7 @@
 // alarm, the time-up, its buttons, and the two alarm windows.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,25 +112,107 @@ TEST_F(ExamToolbarTest, after_the_time_up_the_minutes_fall_below_zero_with_no_se
     EXPECT_EQ(app.form15.Label24.caption(), " 23");
 }
 
-TEST_F(ExamToolbarTest, ticks_due_while_the_time_up_box_is_open_come_after_it)
+// The time-up waits in its box: the seconds go on behind it, the task
+// window stays until it is answered, and the minute timer ticks again only
+// after its own box, once, however long the box waited.
+TEST_F(ExamToolbarTest, the_seconds_go_on_behind_the_time_up_box_and_the_minutes_tick_once_after_it)
 {
     StartExamHere();
     AdvanceTo(kTimeUpAt - 1);
-    std::int64_t seconds_at_box = -1;
-    fake.box_answerer = [&](const platform::MessageBoxRequest&) {
-        // The clock runs on while the box waits; the model delivers nothing.
-        fake.now_ms += 5000;
-        rt().FireDueTimers(fake.now_ms);
-        seconds_at_box = bar().SecondsLeft;
-        return platform::MsgAnswer::Ok;
-    };
     const std::int32_t seconds_before = bar().SecondsLeft;
+    std::string clock_in_box;
+    bool task_window_in_box = false;
+    fake.AnswerNextBox(platform::MsgAnswer::Ok, [&] {
+        Advance(70000);
+        clock_in_box = Clock();
+        task_window_in_box = app.form16.is_loaded();
+    });
     Advance(1);
-    // The second tick of the same moment comes after the minute tick's box.
-    EXPECT_EQ(seconds_at_box, seconds_before) << "a tick ran inside the box";
-    EXPECT_LT(bar().SecondsLeft, seconds_before);
+    // The second tick of the time-up's moment and 70 more.
+    EXPECT_EQ(clock_in_box, "0:" + std::to_string(((seconds_before - 71) % 60 + 60) % 60));
+    EXPECT_TRUE(task_window_in_box);
     EXPECT_FALSE(app.form16.is_loaded());
+    EXPECT_TRUE(app.form15.is_visible());
+    Advance(0);
+    EXPECT_EQ(bar().Label5.caption(), "-1");
+    AdvanceTo(kTimeUpAt + 126000 - 1);
+    EXPECT_EQ(bar().Label5.caption(), "-1");
+    AdvanceTo(kTimeUpAt + 126000);
+    EXPECT_EQ(bar().Label5.caption(), "-2");
     EXPECT_EQ(fake.Entries("MsgBox").size(), 1u);
+}
+
+// A hint box of the choice window left open: the exam's time runs on behind
+// it, and the question under it goes on after it with what the ticks did.
+class ExamBehindBoxTest : public ExamToolbarTest {
+protected:
+    static constexpr const char* kHint = "MsgBox(\"请单击“下一题”按钮！\", 0, \"提示\") -> OK";
+
+    // The choice window on question 1, the clock at `at_ms` after the
+    // toolbar's load and the journal cleared.
+    void OnQuestion1At(std::int64_t at_ms)
+    {
+        StartExamHere();
+        ASSERT_TRUE(rt().Click(app.form16.Command1));
+        ASSERT_TRUE(app.form20.is_visible());
+        AdvanceTo(at_ms);
+        fake.ClearJournal();
+    }
+    // "上一题" on question 1; its box waits `wait_ms` and `in_box` looks
+    // behind it before it is answered.
+    void HintBoxWaits(std::int64_t wait_ms, const std::function<void()>& in_box = {})
+    {
+        fake.AnswerNextBox(platform::MsgAnswer::Ok, [&] {
+            Advance(wait_ms);
+            if (in_box)
+                in_box();
+        });
+        ASSERT_TRUE(rt().Click(app.form20.Image2(0)));
+        EXPECT_EQ(app.m.CurrentQuestion, 1);
+        EXPECT_EQ(app.form20.Text1.text(), StandInQuestion(3, 1));
+    }
+};
+
+TEST_F(ExamBehindBoxTest, the_countdown_moves_on_while_a_hint_box_waits)
+{
+    OnQuestion1At(0);
+    std::string clock_in_box;
+    HintBoxWaits(70000, [&] { clock_in_box = Clock(); });
+    EXPECT_EQ(clock_in_box, "118:50");
+    EXPECT_EQ(Clock(), "118:50");
+    // Nothing is left over to come after the box.
+    AdvanceTo(70999);
+    EXPECT_EQ(Clock(), "118:50");
+}
+
+TEST_F(ExamBehindBoxTest, the_alarm_comes_on_time_while_a_hint_box_waits)
+{
+    OnQuestion1At(kAlarmAt - 1000);
+    bool alarm_in_box = false;
+    HintBoxWaits(1000, [&] { alarm_in_box = app.form17.is_visible(); });
+    EXPECT_TRUE(alarm_in_box);
+    EXPECT_EQ(fake.journal(), (Journal{"load Form17", "show Form17", kHint}));
+    EXPECT_EQ(bar().Label5.caption(), "4");
+    EXPECT_TRUE(app.form17.is_visible());
+    EXPECT_TRUE(app.form20.is_visible());
+}
+
+TEST_F(ExamBehindBoxTest, the_time_up_box_comes_over_a_waiting_hint_box_and_hands_the_exam_in)
+{
+    OnQuestion1At(kTimeUpAt - 1000);
+    fake.AnswerNextBox(platform::MsgAnswer::Ok, [&] { Advance(1000); });
+    fake.AnswerNextBox(platform::MsgAnswer::Ok);  // the time-up's own box
+    ASSERT_TRUE(rt().Click(app.form20.Image2(0)));
+    EXPECT_EQ(fake.journal(), (Journal{"MsgBox(\"时间已到，考试结束！\", 0, \"计算机博习系列\") -> OK", "hide Form16",
+                                       "unload Form16", "load Form15", "show Form15", kHint}));
+    EXPECT_FALSE(app.form16.is_loaded());
+    EXPECT_TRUE(app.form15.is_visible());
+    EXPECT_TRUE(app.form20.is_visible());
+    EXPECT_TRUE(bar().is_visible());
+    EXPECT_EQ(bar().Label5.caption(), "0");
+    // The choice window's way back brings the task window back afresh.
+    ASSERT_TRUE(rt().Click(app.form20.Image3));
+    EXPECT_TRUE(app.form16.is_visible());
 }
 
 TEST_F(ExamToolbarTest, the_toggle_follows_its_caption_and_brings_back_an_unloaded_task_window)

@@ -464,6 +464,116 @@ TEST_F(WindowModelTest, a_late_timer_ticks_once_and_not_inside_a_running_operati
     EXPECT_EQ(runtime.NextTimerDue(), 6000);
 }
 
+// An operation yields only while a message box it shows waits: the ticks
+// that fall due then are delivered then, each as an operation of its own
+// that the screen is synced after, and the operation goes on after its box
+// with what they changed.
+TEST_F(WindowModelTest, ticks_come_while_an_operation_waits_in_a_box_and_only_then)
+{
+    struct Settles : ui::RuntimeObserver {
+        int count = 0;
+        void OnSettled() override { ++count; }
+    } settles;
+    runtime.AddObserver(&settles);
+    std::vector<std::string> seen;
+    a.Timer1.on_timer = [&] {
+        a.Label1.set_caption("tick@" + std::to_string(fake.now_ms));
+        seen.push_back(a.Label1.caption() + (runtime.CanReach(a.Command1) ? " input reaches" : ""));
+    };
+    a.Command1.on_click = [&] {
+        AdvanceClock(runtime, fake, 1500);  // in the middle: nothing
+        seen.push_back("before box: " + a.Label1.caption());
+        runtime.MessageBox({.text = "wait"});
+        seen.push_back("after box: " + a.Label1.caption());
+        fake.now_ms += 5000;
+        runtime.FireDueTimers(fake.now_ms);  // in the middle again: nothing
+    };
+    runtime.Run([&] { a.Show(); });
+    int settles_in_box = 0;
+    fake.AnswerNextBox(platform::MsgAnswer::Ok, [&] {
+        EXPECT_TRUE(runtime.ticks_deliverable());
+        EXPECT_FALSE(runtime.Click(a.Command1)) << "a learner's input while the box waits";
+        const int before = settles.count;
+        AdvanceClock(runtime, fake, 1000);
+        settles_in_box = settles.count - before;
+    });
+    ASSERT_TRUE(runtime.Click(a.Command1));
+    // The late tick at 1000 comes at 1500 inside the box, the one at 2000 in
+    // its time, and none of the overdue ones in the middle of the operation.
+    EXPECT_EQ(seen, (std::vector<std::string>{"before box: design", "tick@1500", "tick@2000", "after box: tick@2000"}));
+    EXPECT_EQ(settles_in_box, 2);
+    runtime.FireDueTimers(fake.now_ms);
+    EXPECT_EQ(seen.back(), "tick@7500") << "the held tick after the operation, once";
+    EXPECT_EQ(runtime.NextTimerDue(), 8500);
+    runtime.RemoveObserver(&settles);
+}
+
+// A tick's own box: the other timers tick behind it, its own timer waits
+// for it and then ticks once; a box over a box nests, innermost first.
+TEST_F(WindowModelTest, a_tick_may_show_a_box_over_a_waiting_one_and_its_timer_waits_for_it)
+{
+    std::vector<std::string> seen;
+    int a_ticks = 0;
+    b.Timer2.on_timer = [&] { seen.push_back("B2@" + std::to_string(fake.now_ms)); };
+    a.Timer1.on_timer = [&] {
+        seen.push_back("A1@" + std::to_string(fake.now_ms));
+        if (++a_ticks == 1) {
+            runtime.MessageBox({.text = "tick's box"});
+            seen.push_back("A1 box answered");
+        }
+    };
+    a.Command1.on_click = [&] {
+        runtime.MessageBox({.text = "click's box"});
+        seen.push_back("click's box answered");
+    };
+    runtime.Run([&] {
+        a.Show();
+        b.Show();
+        b.Timer2.set_enabled(true);
+    });
+    fake.AnswerNextBox(platform::MsgAnswer::Ok, [&] { AdvanceClock(runtime, fake, 1000); });
+    fake.AnswerNextBox(platform::MsgAnswer::Ok, [&] { AdvanceClock(runtime, fake, 1600); });
+    ASSERT_TRUE(runtime.Click(a.Command1));
+    EXPECT_EQ(seen, (std::vector<std::string>{"B2@500", "A1@1000", "B2@1000", "B2@1500", "B2@2000", "B2@2500",
+                                              "A1 box answered", "click's box answered"}));
+    EXPECT_EQ(fake.Entries("MsgBox"), (std::vector<std::string>{"MsgBox(\"tick's box\", 0, \"\") -> OK",
+                                                                "MsgBox(\"click's box\", 0, \"\") -> OK"}));
+    // A1's tick due at 2000 waited for its box and comes once, late.
+    seen.clear();
+    AdvanceClock(runtime, fake, 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"A1@2600"}));
+    EXPECT_EQ(runtime.NextTimerDue(), 3000);
+}
+
+// A tick behind a box may unload the window of the waiting operation: the
+// operation goes on, and its next access loads the window afresh.
+TEST_F(WindowModelTest, a_window_a_tick_unloads_behind_a_box_comes_back_on_the_next_access)
+{
+    b.Timer1.on_timer = [&] {
+        a.Hide();
+        a.Unload();
+    };
+    a.Command1.on_click = [&] {
+        a.Label1.set_caption("changed");
+        runtime.MessageBox({.text = "wait"});
+        a.Label1.set_caption(a.Label1.caption() + " again");
+        a.Show();
+    };
+    runtime.Run([&] {
+        a.Show();
+        b.Show();
+    });
+    fake.AnswerNextBox(platform::MsgAnswer::Ok, [&] {
+        AdvanceClock(runtime, fake, 1000);
+        EXPECT_FALSE(a.is_loaded());
+    });
+    ASSERT_TRUE(runtime.Click(a.Command1));
+    EXPECT_EQ(a.loads, 2);
+    EXPECT_TRUE(a.is_visible());
+    EXPECT_EQ(a.Label1.caption(), "design again");
+    EXPECT_FALSE(runtime.ended());
+}
+
 TEST_F(WindowModelTest, the_focus_starts_on_the_first_control_in_tab_order_at_every_load)
 {
     runtime.Run([&] { a.Show(); });

@@ -17,9 +17,7 @@ platform::MsgAnswer MsgBox(ui::Runtime& runtime, std::string text, platform::Msg
     request.buttons = buttons;
     request.icon = icon;
     request.default_button = default_button;
-    // The windows must be up to date on screen before the box waits.
-    runtime.NotifySettled();
-    return runtime.platform().MessageBox(request);
+    return runtime.MessageBox(request);
 }
 
 void RightClickGuard(ui::TextBox& box, ui::Menu& popmenu, int button)

@@ -4,6 +4,7 @@
 #include <malloc.h>
 #endif
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -45,6 +46,8 @@ Renderer::~Renderer()
 {
     runtime_.RemoveObserver(this);
     for (auto& [window, view] : views_)
+        delete view.data();
+    for (QPointer<WindowView>& view : retired_)
         delete view.data();
 }
 
@@ -109,13 +112,27 @@ void Renderer::Sync()
     if (syncing_ || runtime_.ended())
         return;
     syncing_ = true;
+    if (!runtime_.in_operation()) {
+        for (QPointer<WindowView>& view : retired_) {
+            if (view)
+                view->deleteLater();
+        }
+        retired_.clear();
+    }
     std::vector<std::pair<std::uint64_t, WindowView*>> shown;
     for (ui::Window* window : runtime_.windows()) {
         QPointer<WindowView>& view = views_[window];
         bool stale = view && (!window->is_loaded() || view->load_count() != window->load_count());
         if (stale) {
             view->hide();
-            view->deleteLater();
+            // Inside an operation a message box waits, or is about to: it
+            // may be this view's child, and the view's own handler may be
+            // below on the stack. The box's event loop would delete the
+            // view with them, so it stays, hidden, until the operation is over.
+            if (runtime_.in_operation())
+                retired_.emplace_back(view);
+            else
+                view->deleteLater();
             view = nullptr;
         }
         if (!window->is_loaded())
@@ -150,13 +167,26 @@ void Renderer::Sync()
     }
     if (!shown.empty()) {
         auto [z, front] = shown.back();
+        // A window that a tick brings forward while a message box waits
+        // comes up under the box, which keeps the keyboard; it takes the
+        // keyboard once the box is answered. The box is activated first: a
+        // window manager raises a modal box's parent with it.
+        QWidget* box = QApplication::activeModalWidget();
         if (front != front_ || z > front_z_) {
             front_ = front;
             front_z_ = z;
+            if (box && !quiet)
+                box->activateWindow();
+            front->raise();
+            if (!box && !quiet)
+                front->activateWindow();
+            front_under_box_ = box != nullptr;
+            RaiseNotices();
+        } else if (front_under_box_ && !box) {
+            front_under_box_ = false;
             front->raise();
             if (!quiet)
                 front->activateWindow();
-            RaiseNotices();
         }
     }
     syncing_ = false;
@@ -231,11 +261,12 @@ void Renderer::RaiseNotices()
 
 void Renderer::ScheduleTimers()
 {
-    // While an operation runs (a message box waits) ticks are held, and the
-    // end of the operation schedules them; waking up meanwhile would only
-    // spin on ticks that cannot be delivered.
+    // Ticks are delivered between operations and while a message box waits;
+    // in the middle of an operation (a pop-up menu open) they are held, and
+    // its end schedules them: waking up then would only spin on ticks that
+    // cannot be delivered.
     auto due = runtime_.NextTimerDue();
-    if (!due || runtime_.ended() || runtime_.in_operation()) {
+    if (!due || !runtime_.ticks_deliverable()) {
         timer_.stop();
         return;
     }

@@ -21,9 +21,11 @@ namespace boxi::desktop {
 class WindowView;
 
 // Keeps one top-level view per loaded model window in step with the model.
-// It syncs whenever the model settles: after each event operation and
-// before a message box or pop-up menu waits. Views of unloaded windows are
-// deleted later, never inside their own signal.
+// It syncs whenever the model settles: after each event operation, before
+// a message box or pop-up menu waits, and after each tick delivered while a
+// box waits. Views of unloaded windows are deleted later, never inside
+// their own signal nor while an operation, which may wait in a message
+// box over them, is still running.
 //
 // It raises and activates a window only when the model brings one forward
 // (shows it, or hides the one in front of it), never at other syncs: a
@@ -67,11 +69,15 @@ private:
 
     ui::Runtime& runtime_;
     std::unordered_map<const ui::Window*, QPointer<WindowView>> views_;
+    // Views of windows unloaded inside an operation, kept until it is over.
+    std::vector<QPointer<WindowView>> retired_;
     std::set<platform::WindowHandle> topmost_;
     std::vector<QPointer<QWidget>> notices_;
     // The window last brought forward, and its place in the model's order.
     QPointer<WindowView> front_;
     std::uint64_t front_z_ = 0;
+    // It came forward while a message box waited, without the keyboard.
+    bool front_under_box_ = false;
     QTimer timer_;
     // Lets go of font file pages once the windows just shown are painted.
     QTimer font_pages_;

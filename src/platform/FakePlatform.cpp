@@ -91,8 +91,11 @@ MsgAnswer FakePlatform::MessageBox(const MessageBoxRequest& request)
     boxes_.push_back(request);
     MsgAnswer answer = MsgAnswer::Ok;
     if (!box_answers_.empty()) {
-        answer = box_answers_.front();
+        ScriptedAnswer scripted = std::move(box_answers_.front());
         box_answers_.pop_front();
+        if (scripted.meanwhile)
+            scripted.meanwhile();
+        answer = scripted.answer;
     } else if (box_answerer) {
         answer = box_answerer(request);
     } else {

@@ -33,8 +33,13 @@ public:
 
     // The next message box gets this answer. A box with nothing scripted is
     // reported through on_unscripted_box (a test failure) and gets its
-    // default button.
-    void AnswerNextBox(MsgAnswer answer) { box_answers_.push_back(answer); }
+    // default button. `meanwhile` runs while the box waits, before it is
+    // answered: a test moves the clock on there to see what happens behind
+    // an open box (a box it opens takes the next scripted answer).
+    void AnswerNextBox(MsgAnswer answer, std::function<void()> meanwhile = {})
+    {
+        box_answers_.push_back({answer, std::move(meanwhile)});
+    }
     std::function<void(const MessageBoxRequest&)> on_unscripted_box;
     // When set, answers every box not scripted (the monkey answers at random).
     std::function<MsgAnswer(const MessageBoxRequest&)> box_answerer;
@@ -85,7 +90,11 @@ private:
     std::string Name(WindowHandle handle) const;
 
     std::vector<std::string> journal_;
-    std::deque<MsgAnswer> box_answers_;
+    struct ScriptedAnswer {
+        MsgAnswer answer;
+        std::function<void()> meanwhile;
+    };
+    std::deque<ScriptedAnswer> box_answers_;
     std::vector<MessageBoxRequest> boxes_;
     std::deque<int> popup_choices_;
     std::deque<double> rnd_values_;

@@ -278,8 +278,14 @@ void Timer::Fire(std::int64_t now)
     // make the timer catch up with a burst.
     std::int64_t next = *due_ + peek().interval;
     due_ = next > now ? next : now + peek().interval;
-    if (on_timer)
-        on_timer();
+    if (!on_timer)
+        return;
+    ticking_ = true;
+    struct Over {
+        bool& ticking;
+        ~Over() { ticking = false; }
+    } over{ticking_};
+    on_timer();
 }
 
 Menu::Menu(Window* owner, std::string name, Props design, Menu* parent)

@@ -169,6 +169,8 @@ public:
     void set_enabled(bool enabled);
 
     std::optional<std::int64_t> due() const { return due_; }
+    // Its tick is being delivered (it may wait in a message box).
+    bool ticking() const { return ticking_; }
     void ResetToDesign() override;
     // Runtime only: the tick at `due` is being delivered.
     void Fire(std::int64_t now);
@@ -177,6 +179,7 @@ public:
 private:
     void Rearm();
     std::optional<std::int64_t> due_;
+    bool ticking_ = false;
 };
 
 // A menu of the menu bar, a hidden top-level menu used as a pop-up menu, or

@@ -31,8 +31,13 @@ void Runtime::Leave(bool caught)
 {
     if (caught)
         ++caught_exceptions_;
-    if (--depth_ > 0)
+    if (--depth_ > 0) {
+        // A tick delivered while the operation under it waits in a box: the
+        // model is settled again, and the screen shows what the tick did.
+        if (waiting_in_box())
+            NotifySettled();
         return;
+    }
     // An operation that hid or closed the last visible window while others
     // stay loaded and hidden would leave a program with nothing on screen
     // and no way back: that ends it, as the last unload does.
@@ -136,6 +141,20 @@ bool Runtime::CloseByTitleBar(Window& window)
     return true;
 }
 
+platform::MsgAnswer Runtime::MessageBox(const platform::MessageBoxRequest& request)
+{
+    box_waits_.push_back(depth_);
+    struct Answered {
+        std::vector<int>& waits;
+        ~Answered() { waits.pop_back(); }
+    } answered{box_waits_};
+    // The windows must be up to date on screen before the box waits.
+    NotifySettled();
+    return platform_.MessageBox(request);
+}
+
+bool Runtime::ticks_deliverable() const { return !ended_ && (depth_ == 0 || waiting_in_box()); }
+
 std::optional<std::int64_t> Runtime::NextTimerDue() const
 {
     std::optional<std::int64_t> next;
@@ -145,8 +164,9 @@ std::optional<std::int64_t> Runtime::NextTimerDue() const
         for (Control* control : window->controls()) {
             if (control->kind() != ControlKind::Timer)
                 continue;
-            auto due = static_cast<Timer*>(control)->due();
-            if (due && (!next || *due < *next))
+            auto* timer = static_cast<Timer*>(control);
+            auto due = timer->due();
+            if (due && !timer->ticking() && (!next || *due < *next))
                 next = due;
         }
     }
@@ -155,7 +175,7 @@ std::optional<std::int64_t> Runtime::NextTimerDue() const
 
 void Runtime::FireDueTimers(std::int64_t now)
 {
-    if (depth_ > 0)
+    if (!ticks_deliverable())
         return;
     // One tick at a time, earliest first; ties go in window and declaration
     // order. Each tick may load, unload or re-arm timers, so look again.
@@ -169,7 +189,7 @@ void Runtime::FireDueTimers(std::int64_t now)
                 if (control->kind() != ControlKind::Timer)
                     continue;
                 auto* timer = static_cast<Timer*>(control);
-                if (timer->due() && *timer->due() <= now && *timer->due() < best) {
+                if (timer->due() && !timer->ticking() && *timer->due() <= now && *timer->due() < best) {
                     best = *timer->due();
                     earliest = timer;
                 }

@@ -21,9 +21,10 @@ class Timer;
 enum class Lifecycle { Load, Show, Hide, Unload, End };
 
 // Told of window lifecycle steps and of the moments when the model is
-// settled: after every outermost event operation, and before the program
-// waits for a message box or a pop-up menu. A renderer syncs its widgets
-// then; the test journal records the lifecycle.
+// settled: after every outermost event operation, before the program waits
+// for a message box or a pop-up menu, and after each tick delivered while a
+// box waits. A renderer syncs its widgets then; the test journal records
+// the lifecycle.
 class RuntimeObserver {
 public:
     virtual ~RuntimeObserver() = default;
@@ -69,6 +70,12 @@ public:
     }
     bool in_operation() const { return depth_ > 0; }
 
+    // A message box of the operation in progress, answered by the platform.
+    // The model settles first. While the box waits, the operation yields:
+    // ticks that fall due are delivered, each as an operation of its own,
+    // and the operation goes on after the box with whatever they changed.
+    platform::MsgAnswer MessageBox(const platform::MessageBoxRequest& request);
+
     // Ends the program at once, whatever is still loaded.
     void EndNow();
     bool ended() const { return ended_; }
@@ -92,8 +99,14 @@ public:
     bool CloseByTitleBar(Window& window);
     bool CanReach(Control& control) const;
 
-    // Timers. Ticks that fall due while an operation runs (a message box is
-    // open) are delivered after it; a late timer does not tick twice.
+    // Timers. A tick is delivered between operations, or while the innermost
+    // operation waits in a message box; one that falls due in the middle of
+    // an operation comes after it. A timer whose own tick waits in a box
+    // ticks again only once that tick is over, and a late timer does not
+    // tick twice.
+    bool ticks_deliverable() const;
+    // The earliest due time of a timer that may tick, whether or not a tick
+    // could be delivered now.
     std::optional<std::int64_t> NextTimerDue() const;
     void FireDueTimers(std::int64_t now);
 
@@ -114,11 +127,14 @@ private:
     void Leave(bool caught);
     bool AnyWindowLoaded() const;
     bool AnyWindowVisible() const;
+    bool waiting_in_box() const { return !box_waits_.empty() && box_waits_.back() == depth_; }
 
     platform::Platform& platform_;
     std::vector<Window*> windows_;
     std::vector<RuntimeObserver*> observers_;
     int depth_ = 0;
+    // The depth of each operation waiting in a message box, innermost last.
+    std::vector<int> box_waits_;
     bool ended_ = false;
     bool visible_at_start_ = false;  // of the outermost operation
     platform::WindowHandle last_handle_ = 0;

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -34,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
+#include "common/Conventions.h"
 #include "desktop/Artwork.h"
 #include "desktop/ArtworkData.h"
 #include "desktop/DesktopPlatform.h"
@@ -985,8 +987,8 @@ TEST_F(TimedExamDesktopTest, the_password_entry_shows_one_star_per_character)
     EXPECT_EQ(entry->displayText(), QStringLiteral("****"));
 }
 
-// Ticks that fall due while a message box waits are held by the model; the
-// renderer must not wake up for them again and again meanwhile.
+// Ticks that fall due while a message box waits are delivered then; the
+// renderer must not wake up again and again meanwhile.
 TEST_F(TimedExamDesktopTest, a_waiting_message_box_with_ticks_due_does_not_spin)
 {
     app.Start();
@@ -1005,6 +1007,69 @@ TEST_F(TimedExamDesktopTest, a_waiting_message_box_with_ticks_due_does_not_spin)
     };
     ASSERT_TRUE(app.runtime().Click(app.form46.Command1));
     EXPECT_LT(static_cast<double>(cpu_in_box) / CLOCKS_PER_SEC, 0.1) << "the event loop spun while the box waited";
+}
+
+// The renderer wakes for the ticks while a box waits: the countdown on
+// screen moves on behind it.
+TEST_F(TimedExamDesktopTest, the_countdown_on_screen_moves_on_while_a_message_box_waits)
+{
+    app.Start();
+    app.runtime().Run([&] { app.form42.Show(); });
+    AdvanceTo(999);
+    QString seconds_in_box;
+    fake.AnswerNextBox(platform::MsgAnswer::Ok, [&] {
+        fake.now_ms = 1000;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 3000 && app.form42.SecondsLeft != 59)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        seconds_in_box = renderer.ViewOf(app.form42)->findChild<QLabel*>(QStringLiteral("Label3"))->text();
+    });
+    app.runtime().Run([&] { MsgBox(app.runtime(), "请稍候"); });
+    EXPECT_EQ(seconds_in_box, QStringLiteral("59"));
+}
+
+// A tick behind a waiting box may unload the window the box stands over
+// (the time-up closes the task window): the box is that view's child, and
+// the view stays, hidden, until the box is answered.
+TEST_F(TimedExamDesktopTest, a_view_unloaded_behind_a_waiting_box_stays_until_the_box_is_answered)
+{
+    app.Start();
+    app.runtime().Run([&] {
+        app.form42.Show();
+        app.form16.Show();
+    });
+    AdvanceTo(119 * 63000 - 1);
+    ASSERT_TRUE(app.runtime().Click(app.form17.Command1));  // the alarm goes
+    QPointer<desktop::WindowView> task_view = renderer.ViewOf(app.form16);
+    ASSERT_NE(task_view, nullptr);
+    bool view_kept_under_box = false;
+    fake.AnswerNextBox(platform::MsgAnswer::Ok, [&] {
+        // As the desktop shows it: a child of the window in front.
+        QMessageBox box(renderer.ActiveView());
+        ASSERT_EQ(box.parentWidget(), task_view.data());
+        box.addButton(QString::fromUtf8("确定"), QMessageBox::AcceptRole);
+        fake.now_ms = 119 * 63000;
+        QTimer::singleShot(0, &box, [&] {
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < 3000 && app.form16.is_loaded())
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            view_kept_under_box = task_view && !task_view->isVisible();
+            box.accept();
+        });
+        box.exec();
+    });
+    fake.AnswerNextBox(platform::MsgAnswer::Ok);  // the time-up's own box
+    app.runtime().Run([&] { MsgBox(app.runtime(), "请稍候"); });
+    EXPECT_FALSE(app.form16.is_loaded());
+    EXPECT_TRUE(view_kept_under_box);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(task_view.isNull()) << "the view goes once the box is answered";
+    EXPECT_TRUE(renderer.ViewOf(app.form15)->isVisible());
 }
 
 TEST_F(TimedExamDesktopTest, a_window_manager_close_leaves_the_toolbar_and_the_lock_open)

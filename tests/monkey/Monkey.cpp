@@ -39,6 +39,11 @@ public:
             int buttons = request.buttons == platform::MsgButtons::Ok ? 1 : 2;
             int answer = NextAnswer(buttons);
             outcome.journal.push_back("box " + request.text + " -> " + std::to_string(answer));
+            // Now and then the learner leaves the box open a while, and the
+            // exam's ticks come behind it: a second, a minute, a whole exam.
+            static constexpr int kWaits[] = {0, 0, 0, 0, 0, 1500, 70000, 7600000};
+            if (const int wait = kWaits[NextAnswer(8)]; wait > 0)
+                testing::AdvanceClock(rt(), fake_, wait);
             switch (request.buttons) {
             case platform::MsgButtons::Ok: return platform::MsgAnswer::Ok;
             case platform::MsgButtons::OkCancel: return answer == 0 ? platform::MsgAnswer::Ok : platform::MsgAnswer::Cancel;

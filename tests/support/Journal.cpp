@@ -16,14 +16,15 @@ std::string DescribeLifecycle(ui::Lifecycle step, const ui::Window* window)
 void AdvanceClock(ui::Runtime& runtime, platform::FakePlatform& fake, std::int64_t ms)
 {
     const std::int64_t target = fake.now_ms + ms;
-    while (!runtime.ended()) {
+    while (runtime.ticks_deliverable()) {
         auto due = runtime.NextTimerDue();
         if (!due || *due > target)
             break;
         fake.now_ms = std::max(fake.now_ms, *due);
         runtime.FireDueTimers(fake.now_ms);
     }
-    fake.now_ms = target;
+    // A tick that waited in a box may have moved the clock further.
+    fake.now_ms = std::max(fake.now_ms, target);
 }
 
 }  // namespace boxi::testing
