@@ -17,12 +17,12 @@
 #include <malloc.h>
 #endif
 
-#include "desktop/Artwork.h"
 #include "desktop/FilePages.h"
 #include "desktop/Fonts.h"
 #include "desktop/Keys.h"
 #include "desktop/Placement.h"
 #include "desktop/TabOrder.h"
+#include "desktop/artwork/Artwork.h"
 #include "desktop/controls/Button.h"
 #include "desktop/controls/Combo.h"
 #include "desktop/controls/ControlSupport.h"
