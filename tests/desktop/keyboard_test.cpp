@@ -2,7 +2,8 @@
 // every window as it reads, labels and pictures act as buttons, an option
 // group is one Tab stop whose arrow keys select, Enter presses the forward
 // button, Esc the way back, and F6 reaches the exam toolbar. Option buttons
-// and check boxes take a click anywhere in their rectangle.
+// and check boxes take a click anywhere in their rectangle, and labels and
+// pictures a click released inside their own.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
@@ -61,6 +62,12 @@ public:
     void OpenPracticeNotes();
     void OpenAlarm();
     void OpenProgressPage();
+    void OpenPortal() { app.Start(); }
+    void OpenCourseMenu();
+    void OpenExamMenu();
+    void OpenConfirmation();  // the login's confirmation page, after "下一步"
+    void OpenWrittenDraw();
+    void OpenExercise();
 
 protected:
     QWidget* Focus()
@@ -292,6 +299,41 @@ void KeyboardTest::OpenProgressPage()
     Click(app.form42.Label2);
 }
 
+void KeyboardTest::OpenCourseMenu()
+{
+    app.Start();
+    Click(app.form8.Image1);
+    ASSERT_TRUE(app.form60.is_visible());
+}
+
+void KeyboardTest::OpenExamMenu()
+{
+    app.Start();
+    Click(app.form8.Image2);
+    ASSERT_TRUE(app.form59.is_visible());
+}
+
+void KeyboardTest::OpenConfirmation()
+{
+    OpenLoginToConfirm();
+    Click(app.form12.Image5);
+    ASSERT_TRUE(app.form13.is_visible());
+}
+
+void KeyboardTest::OpenWrittenDraw()
+{
+    OpenModeChoice();
+    Click(app.form43.Command1);
+    ASSERT_TRUE(app.form44.is_visible());
+}
+
+void KeyboardTest::OpenExercise()
+{
+    OpenChapterStudy();
+    Click(app.form2.Command1);
+    ASSERT_TRUE(app.form7.is_visible());
+}
+
 using Opener = void (KeyboardTest::*)();
 
 template <auto member>
@@ -352,6 +394,36 @@ std::vector<TabRow> TabRows()
          {"Image4", "Text1", "Image5"}},
         {"Access practice: the order its design gives", &T::OpenAccessPractice, WindowOf<&App::form36>,
          {"Command4", "Text1", "Command3", "Command2", "Command1", "Command5"}},
+        {"portal: the two pictures, then the two lines beneath", &T::OpenPortal, WindowOf<&App::form8>,
+         {"Image1", "Image2", "Label2", "Label3"}},
+        {"course menu: the buttons, then the labels beneath", &T::OpenCourseMenu, WindowOf<&App::form60>,
+         {"Command2", "Command4", "Command7", "Command9", "Command10", "Label2", "Label5"}},
+        {"exam menu: the buttons, then the labels beneath", &T::OpenExamMenu, WindowOf<&App::form59>,
+         {"Command1", "Command4", "Command2", "Label2", "Label5"}},
+        {"mode choice: the options as one stop, then the buttons", &T::OpenModeChoice, WindowOf<&App::form43>,
+         {"Option1(0)", "Command4", "Command1", "Command3"}},
+        {"confirmation: the close picture at the top, then the two buttons left to right", &T::OpenConfirmation,
+         WindowOf<&App::form13>, {"Image2", "Image3", "Image4"}},
+        {"rules: the close picture, the check box, the start picture beside it", &T::OpenRules,
+         WindowOf<&App::form14>, {"Image4", "Check1", "Image3"}},
+        {"written-exam draw: its two buttons", &T::OpenWrittenDraw, WindowOf<&App::form44>,
+         {"Command1", "Command3"}},
+        {"progress page: its three buttons", &T::OpenProgressPage, WindowOf<&App::form15>,
+         {"Command1", "Command2", "Command3"}},
+        {"lock asking: the entry, then its button", &T::OpenLockAsking, WindowOf<&App::form46>,
+         {"Text1", "Command1"}},
+        {"unit test: the unit, the question, the options as one stop, the buttons", &T::OpenUnitTest,
+         WindowOf<&App::form4>, {"Combo1", "Text1", "Optbutton(0)", "cmd(0)", "cmd(1)", "Command1", "Command2"}},
+        {"drill chooser: both lists, then the buttons", &T::OpenDrillChooser, WindowOf<&App::drill_chooser>,
+         {"List1", "List2", "Command1", "Command2"}},
+        {"exercise: the hidden buttons stay out", &T::OpenExercise, WindowOf<&App::form7>,
+         {"Text1", "Command7", "Command2", "Command8"}},
+        {"exercise steps: the text, then its buttons", &T::OpenExerciseSteps, WindowOf<&App::form9>,
+         {"Text1", "Command1", "Command2"}},
+        {"case steps: the text, then its buttons", &T::OpenCaseSteps, WindowOf<&App::form31>,
+         {"Text1", "Command1", "Command2"}},
+        {"Access chooser: the list, then its buttons", &T::OpenAccessChooser, WindowOf<&App::access_set_chooser>,
+         {"List1", "Command1", "Command2"}},
     };
 }
 
@@ -433,6 +505,68 @@ TEST_P(LabelButtonTest, tab_reaches_it_it_marks_its_focus_and_enter_or_space_pre
 INSTANTIATE_TEST_SUITE_P(Labels, LabelButtonTest,
                          ::testing::Combine(::testing::ValuesIn(LabelRows()),
                                             ::testing::Values(Qt::Key_Return, Qt::Key_Space)));
+
+// One of each kind of label and picture that acts as a button, each well
+// inside its window: a click is tested against the control's own rectangle,
+// wherever the control stands in its parent.
+std::vector<LabelRow> MousePressRows()
+{
+    using T = KeyboardTest;
+    return {
+        {"portal 模拟考试 opens the exam menu", &T::OpenPortal, WindowOf<&App::form8>, "Image2",
+         [](App& a) { return a.form59.is_visible(); }},
+        {"toolbar 作答进度 opens the progress page", &T::StartExam, WindowOf<&App::form42>, "Label2",
+         [](App& a) { return a.form15.is_visible(); }},
+        {"answer sheet 7 jumps to question 7", &T::OpenChoiceWindow, WindowOf<&App::form20>, "Label3(7)",
+         [](App& a) { return a.m.CurrentQuestion == 7; }},
+        {"login 下一步 opens the confirmation", &T::OpenLoginToConfirm, WindowOf<&App::form12>, "Image5",
+         [](App& a) { return a.form13.is_visible(); }},
+        {"review row 17 shows item 17", &T::OpenReview, WindowOf<&App::form1>, "Label3(17)",
+         [](App& a) { return a.form1.Label3(17).peek().back == Form1::kSelected; }},
+    };
+}
+
+class MousePressTest : public KeyboardTest, public ::testing::WithParamInterface<LabelRow> {
+protected:
+    QWidget* Pressable()
+    {
+        const LabelRow& row = GetParam();
+        (this->*row.open)();
+        if (HasFatalFailure())
+            return nullptr;
+        desktop::WindowView* view = renderer.ViewOf(row.window(app));
+        QWidget* widget = view ? view->findChild<QWidget*>(QString::fromUtf8(row.label)) : nullptr;
+        EXPECT_NE(widget, nullptr) << row.label;
+        if (!widget)
+            return nullptr;
+        // Away from its parent's corner: its centre, in its own coordinates,
+        // is no point of its place in the parent.
+        EXPECT_FALSE(widget->geometry().contains(widget->rect().center())) << "the row tests no place";
+        EXPECT_FALSE(row.pressed(app)) << "pressed before the click";
+        return widget;
+    }
+};
+
+TEST_P(MousePressTest, a_press_and_release_at_its_centre_presses_it)
+{
+    QWidget* widget = Pressable();
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    QApplication::processEvents();
+    EXPECT_TRUE(GetParam().pressed(app));
+}
+
+TEST_P(MousePressTest, a_press_released_outside_it_presses_nothing)
+{
+    QWidget* widget = Pressable();
+    ASSERT_NE(widget, nullptr);
+    QTest::mousePress(widget, Qt::LeftButton, {}, widget->rect().center());
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(widget->width() + 4, widget->height() / 2));
+    QApplication::processEvents();
+    EXPECT_FALSE(GetParam().pressed(app));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, MousePressTest, ::testing::ValuesIn(MousePressRows()));
 
 // --- Plain and coloured buttons ----------------------------------------------
 
