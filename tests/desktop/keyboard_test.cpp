@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -477,8 +479,20 @@ std::vector<LabelRow> LabelRows()
 
 class LabelButtonTest : public KeyboardTest, public ::testing::WithParamInterface<std::tuple<LabelRow, Qt::Key>> {};
 
-// Tab reaches it, it marks its focus along its edge whatever the artwork
-// under it, and Enter and Space press it through its click handler.
+// The colour most of the image has: a label's background.
+QRgb MostCommonColour(const QImage& image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+// Tab reaches it, it marks its focus along its edge (inside, or round a
+// label too small to hold the mark) whatever the artwork under it, leaving
+// every pixel of its caption as it was, and only while it has the focus;
+// Enter and Space press it through its click handler.
 TEST_P(LabelButtonTest, tab_reaches_it_it_marks_its_focus_and_enter_or_space_presses_it)
 {
     const auto& [row, key] = GetParam();
@@ -488,15 +502,40 @@ TEST_P(LabelButtonTest, tab_reaches_it_it_marks_its_focus_and_enter_or_space_pre
     ASSERT_NE(view, nullptr);
     QWidget* label = view->findChild<QWidget*>(QString::fromUtf8(row.label));
     ASSERT_NE(label, nullptr);
-    const QImage without = label->grab().toImage();
+    constexpr int kMargin = 3;
+    auto around = [&] {
+        return label->parentWidget()->grab(label->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin)).toImage();
+    };
+    const QImage without = around();
     for (int tabs = 0; tabs < 80 && FocusName() != QString::fromUtf8(row.label); ++tabs)
         Key(Qt::Key_Tab);
     ASSERT_EQ(FocusName().toStdString(), row.label);
-    const QImage with = label->grab().toImage();
-    int changed = 0;
-    for (int x = 0; x < with.width(); ++x)
-        changed += with.pixel(x, 1) != without.pixel(x, 1);
+    const QImage with = around();
+    int changed = 0;  // along the most changed line near the top edge
+    for (int y = 0; y <= 2 * kMargin; ++y) {
+        int on_line = 0;
+        for (int x = 0; x < with.width(); ++x)
+            on_line += with.pixel(x, y) != without.pixel(x, y);
+        changed = std::max(changed, on_line);
+    }
     EXPECT_GT(changed, with.width() / 2) << "no focus mark along its edge";
+    // The caption: what is not the label's background, inside its border. A
+    // picture's mark lies on its artwork.
+    if (qobject_cast<QLabel*>(label)) {
+        const QImage label_without = without.copy(label->rect().translated(kMargin, kMargin));
+        const QImage label_with = with.copy(label->rect().translated(kMargin, kMargin));
+        const QRgb background = MostCommonColour(label_without);
+        int crossed = 0;
+        for (int y = 1; y + 1 < label_without.height(); ++y)
+            for (int x = 1; x + 1 < label_without.width(); ++x)
+                crossed += label_without.pixel(x, y) != background &&
+                           label_with.pixel(x, y) != label_without.pixel(x, y);
+        EXPECT_EQ(crossed, 0) << "the focus mark crosses the caption";
+    }
+    label->clearFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(around() == without) << "the focus mark stays after the focus left";
+    label->setFocus(Qt::TabFocusReason);
     ASSERT_FALSE(row.pressed(app));
     Key(key);
     EXPECT_TRUE(row.pressed(app));

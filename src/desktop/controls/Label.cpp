@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -24,6 +25,40 @@ constexpr qreal kClosestLineSpacing = 0.7;
 // Where a word-wrapped label sits on its container's left or top edge, its
 // text keeps this far from that edge.
 constexpr int kEdgeInset = 3;
+
+// The focus mark of a label too small to hold it clear of its caption (an
+// answer-sheet number): the same light and dark rings, drawn just round the
+// label by a sibling stacked above it that lets every click through.
+class MarkAround : public QWidget {
+public:
+    static constexpr int kWidth = 2;  // the two rings
+
+    explicit MarkAround(QWidget* label) : QWidget(label->parentWidget()), label_(label)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    void Follow(bool shown)
+    {
+        if (shown) {
+            setGeometry(label_->geometry().adjusted(-kWidth, -kWidth, kWidth, kWidth));
+            raise();
+        }
+        setVisible(shown);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        PaintFocusMark(painter, rect(), palette());
+    }
+
+private:
+    QWidget* label_;
+};
 
 class ClickLabel : public Pressable<QLabel> {
 public:
@@ -96,11 +131,39 @@ public:
                margins.bottom();
     }
 
+    // Whether the focus mark's rings fit inside the label with a pixel to
+    // spare round its caption's ink, where the caption is drawn; a wrapped
+    // label is always large enough.
+    bool MarkFitsInside() const
+    {
+        if (wrapped || text().isEmpty())
+            return true;
+        const QFontMetrics metrics = fontMetrics();
+        const QRect area = contentsRect();
+        QRect line = QStyle::alignedRect(layoutDirection(), alignment(), metrics.size(Qt::TextSingleLine, text()), area);
+        // A line higher than the label is drawn from its top.
+        line.moveTop(std::max(line.top(), area.top()));
+        const QRect ink = metrics.tightBoundingRect(text()).translated(line.left(), line.top() + metrics.ascent());
+        const int room = MarkAround::kWidth + 1;
+        return rect().adjusted(room, room, -room, -room).contains(ink);
+    }
+
 protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        Pressable::focusInEvent(event);
+        FollowFocus();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        Pressable::focusOutEvent(event);
+        FollowFocus();
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         // The mark goes under the caption, which stays readable on it.
-        if (hasFocus()) {
+        if (hasFocus() && MarkFitsInside()) {
             QPainter painter(this);
             PaintFocusMark(painter, rect(), palette());
         }
@@ -120,6 +183,18 @@ protected:
         painter.setPen(QPen(QColor(0, 0, 0), 1));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+
+private:
+    void FollowFocus()
+    {
+        const bool around = hasFocus() && !MarkFitsInside();
+        if (around && !mark_around_)
+            mark_around_ = new MarkAround(this);
+        if (mark_around_)
+            mark_around_->Follow(around);
+    }
+
+    MarkAround* mark_around_ = nullptr;
 };
 
 }  // namespace
