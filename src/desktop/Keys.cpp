@@ -1,11 +1,11 @@
 #include "desktop/Keys.h"
 
+#include <QKeyEvent>
+
 #include "desktop/controls/ControlSupport.h"
 #include "ui/Controls.h"
 #include "ui/Runtime.h"
 #include "ui/Window.h"
-
-#include <QKeyEvent>
 
 namespace boxi::desktop {
 
@@ -13,8 +13,8 @@ bool PressDesignated(ui::Runtime& runtime, ui::Window& window, bool ui::Props::*
 {
     for (ui::Control* control : window.controls()) {
         const ui::ControlKind kind = control->kind();
-        const bool button = kind == ui::ControlKind::CommandButton || kind == ui::ControlKind::Image
-            || kind == ui::ControlKind::Label;
+        const bool button = kind == ui::ControlKind::CommandButton || kind == ui::ControlKind::Image ||
+                            kind == ui::ControlKind::Label;
         if (button && control->peek().*designation)
             return runtime.Click(static_cast<ui::Clickable&>(*control));
     }
@@ -31,8 +31,8 @@ bool EnterPressesDefault(ui::Runtime& runtime, ui::Window& window, const ui::Con
     if (!focused)
         return false;
     const ui::ControlKind kind = focused->kind();
-    const bool entry = (kind == ui::ControlKind::TextBox && !focused->peek().multiline)
-        || kind == ui::ControlKind::ListBox || kind == ui::ControlKind::ComboBox;
+    const bool entry = (kind == ui::ControlKind::TextBox && !focused->peek().multiline) ||
+                       kind == ui::ControlKind::ListBox || kind == ui::ControlKind::ComboBox;
     return entry && PressDesignated(runtime, window, &ui::Props::default_button);
 }
 
@@ -40,7 +40,8 @@ bool EnterPressesDefault(ui::Runtime& runtime, ui::Window& window, const ui::Con
 
 // Esc presses the way back (or closes a small window that has none), Enter
 // the forward button, and F6 goes to the exam toolbar and back.
-WindowKey TakeWindowKey(const QKeyEvent& event, ui::Runtime& runtime, ui::Window& window, const ui::Control* focused)
+WindowKey TakeWindowKey(const QKeyEvent& event, ui::Runtime& runtime, ui::Window& window,
+                        const ui::Control* focused)
 {
     if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return WindowKey::Left;
@@ -51,8 +52,8 @@ WindowKey TakeWindowKey(const QKeyEvent& event, ui::Runtime& runtime, ui::Window
         return WindowKey::Left;
     bool pressed = false;
     if (escape)
-        pressed = PressDesignated(runtime, window, &ui::Props::cancel_button)
-            || (window.peek().escape_closes && runtime.CloseByTitleBar(window));
+        pressed = PressDesignated(runtime, window, &ui::Props::cancel_button) ||
+                  (window.peek().escape_closes && runtime.CloseByTitleBar(window));
     else
         pressed = EnterPressesDefault(runtime, window, focused);
     return pressed ? WindowKey::Taken : WindowKey::Left;

@@ -18,13 +18,14 @@ bool PressDesignated(ui::Runtime& runtime, ui::Window& window, bool ui::Props::*
 
 // What a key that the focused control left to its window did.
 enum class WindowKey {
-    Left,  // nothing: the key goes on as usual
-    Taken,  // it pressed a button or closed the window
+    Left,     // nothing: the key goes on as usual
+    Taken,    // it pressed a button or closed the window
     ToStrip,  // F6: to the exam toolbar, or back from it
 };
 
 // Handles the keys that the focused control (`focused`, null when the
 // focus is on no control) leaves to its window: Esc, Enter and F6.
-WindowKey TakeWindowKey(const QKeyEvent& event, ui::Runtime& runtime, ui::Window& window, const ui::Control* focused);
+WindowKey TakeWindowKey(const QKeyEvent& event, ui::Runtime& runtime, ui::Window& window,
+                        const ui::Control* focused);
 
 }  // namespace boxi::desktop

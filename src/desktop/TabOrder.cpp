@@ -1,12 +1,12 @@
 #include "desktop/TabOrder.h"
 
-#include "ui/Controls.h"
-#include "ui/Window.h"
+#include <QWidget>
 
 #include <algorithm>
 #include <vector>
 
-#include <QWidget>
+#include "ui/Controls.h"
+#include "ui/Window.h"
 
 namespace boxi::desktop {
 
@@ -34,14 +34,17 @@ bool ReadBefore(const ui::Rect& a, const ui::Rect& b)
     return a.left < b.left;
 }
 
-bool TopThenLeft(const ui::Rect& a, const ui::Rect& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; }
+bool TopThenLeft(const ui::Rect& a, const ui::Rect& b)
+{
+    return a.top != b.top ? a.top < b.top : a.left < b.left;
+}
 
 // A picture or label with a click handler: a button with no tab index of
 // its own in the design.
 bool IsPictureOrLabelButton(const ui::Control& control)
 {
-    return (control.kind() == ui::ControlKind::Image || control.kind() == ui::ControlKind::Label)
-        && static_cast<const ui::Clickable&>(control).has_click_handler();
+    return (control.kind() == ui::ControlKind::Image || control.kind() == ui::ControlKind::Label) &&
+           static_cast<const ui::Clickable&>(control).has_click_handler();
 }
 
 // Whether a sibling stacked above the widget hides it whole.
@@ -53,9 +56,8 @@ bool CoveredBySibling(const QWidget* widget)
     const QObjectList& siblings = parent->children();
     for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
         const auto* above = qobject_cast<const QWidget*>(siblings[i]);
-        if (above && !above->isWindow() && above->isVisibleTo(parent)
-            && !above->testAttribute(Qt::WA_TransparentForMouseEvents)
-            && above->geometry().contains(widget->geometry()))
+        if (above && !above->isWindow() && above->isVisibleTo(parent) &&
+            !above->testAttribute(Qt::WA_TransparentForMouseEvents) && above->geometry().contains(widget->geometry()))
             return true;
     }
     return false;
@@ -80,7 +82,7 @@ void BuildTabOrder(const ui::Window& window, const WidgetOf& widget_of)
         QWidget* widget = widget_of(*control);
         if (!widget || !(widget->focusPolicy() & Qt::TabFocus))
             continue;
-        const Stop stop {control, widget, OnClient(*control)};
+        const Stop stop{control, widget, OnClient(*control)};
         if (!IsPictureOrLabelButton(*control)) {
             indexed.push_back(stop);
             continue;
@@ -91,20 +93,21 @@ void BuildTabOrder(const ui::Window& window, const WidgetOf& widget_of)
         else
             buttons.push_back({stop});
     }
-    std::stable_sort(indexed.begin(), indexed.end(),
-        [](const Stop& a, const Stop& b) { return a.control->peek().tab_index < b.control->peek().tab_index; });
+    std::stable_sort(indexed.begin(), indexed.end(), [](const Stop& a, const Stop& b) {
+        return a.control->peek().tab_index < b.control->peek().tab_index;
+    });
     auto reads_first = [](const Stop& a, const Stop& b) { return TopThenLeft(a.at, b.at); };
     for (auto& group : buttons)
         std::stable_sort(group.begin(), group.end(), reads_first);
     std::stable_sort(buttons.begin(), buttons.end(),
-        [&](const auto& a, const auto& b) { return reads_first(a.front(), b.front()); });
+                     [&](const auto& a, const auto& b) { return reads_first(a.front(), b.front()); });
 
     // The control that follows a button on screen, of those with an index.
     std::vector<const Stop*> on_screen;
     for (const Stop& stop : indexed)
         on_screen.push_back(&stop);
-    std::stable_sort(
-        on_screen.begin(), on_screen.end(), [&](const Stop* a, const Stop* b) { return reads_first(*a, *b); });
+    std::stable_sort(on_screen.begin(), on_screen.end(),
+                     [&](const Stop* a, const Stop* b) { return reads_first(*a, *b); });
     auto follower = [&](const Stop& first) -> ui::Control* {
         for (const Stop* stop : on_screen) {
             if (ReadBefore(first.at, stop->at))
@@ -170,8 +173,8 @@ void OneTabStopPerOptionGroup(const ui::Window& window, const WidgetOf& widget_o
         options.push_back(widget);
         if (!widget->isVisibleTo(client) || !widget->isEnabled())
             continue;
-        auto group = std::find_if(
-            groups.begin(), groups.end(), [&](const Group& g) { return g.container == control->container(); });
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const Group& g) { return g.container == control->container(); });
         if (group == groups.end()) {
             groups.push_back({control->container(), widget, p.value == 1, p.tab_index});
         } else if (!group->selected && (p.value == 1 || p.tab_index < group->tab_index)) {

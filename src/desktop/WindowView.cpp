@@ -17,6 +17,9 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
+#include <vector>
+
 #include "desktop/FilePages.h"
 #include "desktop/Fonts.h"
 #include "desktop/Keys.h"
@@ -36,9 +39,6 @@
 #include "ui/Controls.h"
 #include "ui/Runtime.h"
 #include "ui/Window.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace boxi::desktop {
 
@@ -74,9 +74,7 @@ void ScheduleGiveBack()
 WindowView::~WindowView() { ScheduleGiveBack(); }
 
 WindowView::WindowView(ui::Runtime& runtime, ui::Window& window)
-    : runtime_(runtime)
-    , window_(window)
-    , load_count_(window.load_count())
+    : runtime_(runtime), window_(window), load_count_(window.load_count())
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(QString::fromStdString(window.name()));
@@ -104,8 +102,8 @@ WindowView::WindowView(ui::Runtime& runtime, ui::Window& window)
         setFixedSize(client_size_.width(), client_size_.height() + top);
     }
 
-    const controls::ControlHost host {runtime_, this, syncing_, [this] { Sync(); },
-        [this] { PressDesignated(runtime_, window_, &ui::Props::default_button); }};
+    const controls::ControlHost host{runtime_, this, syncing_, [this] { Sync(); },
+                                     [this] { PressDesignated(runtime_, window_, &ui::Props::default_button); }};
     for (ui::Control* control : window.controls()) {
         if (QWidget* widget = Create(*control, host)) {
             std::string name = control->name();
@@ -118,7 +116,7 @@ WindowView::WindowView(ui::Runtime& runtime, ui::Window& window)
             // A control that is no tab stop is still reached by a click.
             if (!control->peek().tab_stop && (widget->focusPolicy() & Qt::TabFocus))
                 widget->setFocusPolicy(Qt::ClickFocus);
-            widgets_[control] = {widget, ~std::uint64_t {0}};
+            widgets_[control] = {widget, ~std::uint64_t{0}};
         }
     }
     BuildTabOrder(window_, WidgetLookup());
@@ -157,31 +155,19 @@ KindView KindViewOf(ui::ControlKind kind)
 {
     using K = ui::ControlKind;
     switch (kind) {
-    case K::Label:
-        return {controls::CreateLabel, controls::SyncLabel};
-    case K::Image:
-        return {controls::CreatePicture, controls::SyncPicture};
-    case K::CommandButton:
-        return {controls::CreateButton, controls::SyncButton};
-    case K::TextBox:
-        return {controls::CreateTextBox, controls::SyncTextBox};
-    case K::ListBox:
-        return {controls::CreateList, controls::SyncList};
-    case K::ComboBox:
-        return {controls::CreateCombo, controls::SyncCombo};
-    case K::OptionButton:
-        return {controls::CreateOption, controls::SyncOptionCheck};
-    case K::CheckBox:
-        return {controls::CreateCheck, controls::SyncOptionCheck};
-    case K::Frame:
-        return {controls::CreateFrame, controls::SyncFrame};
-    case K::Shape:
-        return {controls::CreateShape, controls::SyncShape};
-    case K::Line:
-        return {controls::CreateLine, controls::SyncLine};
+    case K::Label: return {controls::CreateLabel, controls::SyncLabel};
+    case K::Image: return {controls::CreatePicture, controls::SyncPicture};
+    case K::CommandButton: return {controls::CreateButton, controls::SyncButton};
+    case K::TextBox: return {controls::CreateTextBox, controls::SyncTextBox};
+    case K::ListBox: return {controls::CreateList, controls::SyncList};
+    case K::ComboBox: return {controls::CreateCombo, controls::SyncCombo};
+    case K::OptionButton: return {controls::CreateOption, controls::SyncOptionCheck};
+    case K::CheckBox: return {controls::CreateCheck, controls::SyncOptionCheck};
+    case K::Frame: return {controls::CreateFrame, controls::SyncFrame};
+    case K::Shape: return {controls::CreateShape, controls::SyncShape};
+    case K::Line: return {controls::CreateLine, controls::SyncLine};
     case K::Timer:
-    case K::Menu:
-        return {};
+    case K::Menu: return {};
     }
     return {};
 }
@@ -337,7 +323,7 @@ QMargins WindowView::FrameMargins(const QWidget* opener) const
         const QRect frame = widget->frameGeometry();
         const QRect inner = widget->geometry();
         return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom());
+                        frame.bottom() - inner.bottom());
     };
     // The frame is known once the window has been on screen; before that it
     // will be like the opener's, or like another framed window's when the
@@ -364,14 +350,11 @@ void WindowView::PlaceForFirstShowing(const QWidget* opener, const QRect& area)
     const QPoint client_at(props.left, props.top);
     QPoint at = client_at;
     switch (props.start_position) {
-    case ui::StartPosition::Manual:
-        break;
-    case ui::StartPosition::ManualClient:
-        at -= QPoint(margins.left(), margins.top());
-        break;
+    case ui::StartPosition::Manual: break;
+    case ui::StartPosition::ManualClient: at -= QPoint(margins.left(), margins.top()); break;
     case ui::StartPosition::CenterScreen:
         at = QPoint(area.left() + (area.width() - frame_size.width()) / 2,
-            area.top() + (area.height() - frame_size.height()) / 2);
+                    area.top() + (area.height() - frame_size.height()) / 2);
         break;
     case ui::StartPosition::BesideOpener:
         if (opener)
@@ -382,7 +365,7 @@ void WindowView::PlaceForFirstShowing(const QWidget* opener, const QRect& area)
     // strip, and as much of the window as the screen has room for: a window
     // must never open with its caption, close box or buttons out of reach.
     const QPoint fitted(std::max(area.left(), std::min(at.x(), area.right() + 1 - frame_size.width())),
-        std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frame_size.height())));
+                        std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frame_size.height())));
     if (props.start_position == ui::StartPosition::ManualClient && fitted == at)
         setGeometry(QRect(client_at, size()));
     else
@@ -459,13 +442,9 @@ ui::Control* WindowView::ControlOf(const QWidget* widget) const
 void WindowView::keyPressEvent(QKeyEvent* event)
 {
     switch (TakeWindowKey(*event, runtime_, window_, ControlOf(QApplication::focusWidget()))) {
-    case WindowKey::ToStrip:
-        emit StripKeyPressed();
-        return;
-    case WindowKey::Taken:
-        return;
-    case WindowKey::Left:
-        break;
+    case WindowKey::ToStrip: emit StripKeyPressed(); return;
+    case WindowKey::Taken: return;
+    case WindowKey::Left: break;
     }
     QWidget::keyPressEvent(event);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QWidget>
+
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
-
-#include <QWidget>
 
 namespace boxi::ui {
 class Control;
@@ -71,7 +71,7 @@ protected:
 private:
     struct Entry {
         QWidget* widget = nullptr;
-        std::uint64_t revision = ~std::uint64_t {0};
+        std::uint64_t revision = ~std::uint64_t{0};
     };
 
     QWidget* Create(ui::Control& control, const controls::ControlHost& host);
@@ -91,8 +91,8 @@ private:
     ui::Runtime& runtime_;
     ui::Window& window_;
     std::uint64_t load_count_;
-    std::uint64_t window_revision_ = ~std::uint64_t {0};
-    std::uint64_t focus_serial_ = ~std::uint64_t {0};
+    std::uint64_t window_revision_ = ~std::uint64_t{0};
+    std::uint64_t focus_serial_ = ~std::uint64_t{0};
     bool placed_ = false;
     bool paint_due_ = false;
     QWidget* client_ = nullptr;
