@@ -23,20 +23,29 @@ ui::Rect OnClient(const ui::Control& control)
     return rect;
 }
 
-// Whether `a` is read before `b`, left to right and top to bottom: a line
-// above comes first, and of two side by side the one on the left.
-bool ReadBefore(const ui::Rect& a, const ui::Rect& b)
-{
-    if (a.top + a.height <= b.top)
-        return true;
-    if (b.top + b.height <= a.top)
-        return false;
-    return a.left < b.left;
-}
-
 bool TopThenLeft(const ui::Rect& a, const ui::Rect& b)
 {
     return a.top != b.top ? a.top < b.top : a.left < b.left;
+}
+
+// Whether two places stand on one line: the middle of each is within the
+// height of the other. A small control beside a tall box (a table's row
+// number beside a text pane) is not on the box's line.
+bool OneLine(const ui::Rect& a, const ui::Rect& b)
+{
+    auto middle_within = [](const ui::Rect& x, const ui::Rect& y) {
+        const int middle2 = 2 * x.top + x.height;  // twice the middle, kept whole
+        return 2 * y.top <= middle2 && middle2 <= 2 * (y.top + y.height);
+    };
+    return middle_within(a, b) && middle_within(b, a);
+}
+
+// Whether `a` is read before `b`, left to right and top to bottom: of two on
+// one line the one on the left comes first, and otherwise the one that
+// starts higher.
+bool ReadBefore(const ui::Rect& a, const ui::Rect& b)
+{
+    return OneLine(a, b) ? a.left < b.left : TopThenLeft(a, b);
 }
 
 // A picture or label with a click handler: a button with no tab index of

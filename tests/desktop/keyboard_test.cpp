@@ -380,8 +380,9 @@ std::vector<TabRow> TabRows()
         {"choice window: the options as one stop, answer sheet, arrows, the way back", &T::OpenChoiceWindow, WindowOf<&App::form20>,
          QStringList{"Text1", "Option1(0)"} + Numbered("Label3", 1, 20) +
              QStringList{"Image2(0)", "Image2(1)", "Image3"}},
-        {"review: row numbers down the left, then the panes; no cell is a tab stop", &T::OpenReview,
-         WindowOf<&App::form1>, Numbered("Label3", 1, 23) + QStringList{"Text1", "Text2", "Command1"}},
+        {"review: the question pane from the top, the row numbers, the answer pane, 退出; no cell is a tab stop",
+         &T::OpenReview, WindowOf<&App::form1>,
+         QStringList{"Text1"} + Numbered("Label3", 1, 23) + QStringList{"Text2", "Command1"}},
         {"evaluation sheet: the numbers, verdict and detail, the buttons", &T::OpenEvaluationSheet,
          WindowOf<&App::form3>, Numbered("Label3", 1, 40) + QStringList{"Text1", "Text2", "cmd(0)", "cmd(1)", "Command5"}},
         {"task window: 选择题 in the heading after the task, then the bottom row", &T::StartExam,
