@@ -27,11 +27,12 @@ constexpr qreal kClosestLineSpacing = 0.7;
 constexpr int kEdgeInset = 3;
 
 // The focus mark of a label too small to hold it clear of its caption (an
-// answer-sheet number): the same light and dark rings, drawn just round the
-// label by a sibling stacked above it that lets every click through.
+// answer-sheet number): the same light and dark rings, drawn a pixel round
+// the label by a sibling stacked above it that lets every click through.
 class MarkAround : public QWidget {
 public:
-    static constexpr int kWidth = 2;  // the two rings
+    static constexpr int kRings = 2;  // their width
+    static constexpr int kGap = 1;    // between them and the label
 
     explicit MarkAround(QWidget* label) : QWidget(label->parentWidget()), label_(label)
     {
@@ -43,7 +44,8 @@ public:
     void Follow(bool shown)
     {
         if (shown) {
-            setGeometry(label_->geometry().adjusted(-kWidth, -kWidth, kWidth, kWidth));
+            const int out = kRings + kGap;
+            setGeometry(label_->geometry().adjusted(-out, -out, out, out));
             raise();
         }
         setVisible(shown);
@@ -144,7 +146,7 @@ public:
         // A line higher than the label is drawn from its top.
         line.moveTop(std::max(line.top(), area.top()));
         const QRect ink = metrics.tightBoundingRect(text()).translated(line.left(), line.top() + metrics.ascent());
-        const int room = MarkAround::kWidth + 1;
+        const int room = MarkAround::kRings + 1;
         return rect().adjusted(room, room, -room, -room).contains(ink);
     }
 
