@@ -22,9 +22,12 @@ namespace {
 // lines closer, never closer than this.
 constexpr qreal kClosestLineSpacing = 0.7;
 
-// Where a word-wrapped label sits on its container's left or top edge, its
-// text keeps this far from that edge.
-constexpr int kEdgeInset = 3;
+// Where a word-wrapped label sits on or near its container's left or top
+// edge, its text keeps this far from the side, as a text box's does, and
+// this far from the top, where the first line's leading adds to it. (The
+// designs leave room on the right.)
+constexpr int kSideInset = 6;
+constexpr int kTopInset = 3;
 
 // The focus mark of a label too small to hold it clear of its caption (an
 // answer-sheet number): the same light and dark rings, drawn a pixel round
@@ -218,8 +221,8 @@ void SyncLabel(QWidget* widget, const ui::Props& p)
     label->flat_border = p.label_border == ui::LabelBorder::FlatSingle;
     QMargins margins = label->flat_border ? QMargins(1, 1, 1, 1) : QMargins();
     if (p.word_wrap) {
-        margins.setLeft(margins.left() + (p.rect.left == 0 ? kEdgeInset : 0));
-        margins.setTop(margins.top() + (p.rect.top == 0 ? kEdgeInset : 0));
+        margins.setLeft(margins.left() + std::max(0, kSideInset - p.rect.left));
+        margins.setTop(margins.top() + std::max(0, kTopInset - p.rect.top));
     }
     label->setContentsMargins(margins);
     label->wrapped = p.word_wrap;
