@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QTextLayout>
 
@@ -68,6 +69,8 @@ private:
 class ClickLabel : public Pressable<QLabel> {
 public:
     using Pressable::Pressable;
+    // The mark round it is its parent's child: it goes with the label.
+    ~ClickLabel() override { delete mark_around_; }
     bool flat_border = false;
     // Word-wrapped: the label lays out and draws its text itself, as plain
     // text, every blank kept (the fill-in marks "(  )" of the drill stems).
@@ -199,7 +202,7 @@ private:
             mark_around_->Follow(around);
     }
 
-    MarkAround* mark_around_ = nullptr;
+    QPointer<MarkAround> mark_around_;
 };
 
 }  // namespace
