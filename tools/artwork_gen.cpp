@@ -13,8 +13,8 @@
 #include <tuple>
 
 #include "app/App.h"
-#include "desktop/Artwork.h"
 #include "desktop/Session.h"
+#include "desktop/artwork/Artwork.h"
 #include "platform/FakePlatform.h"
 #include "ui/Control.h"
 #include "ui/Window.h"
@@ -65,7 +65,7 @@ int main(int argc, char** argv)
 
     std::ofstream out(argv[1], std::ios::binary);
     out << "// Written by boxi_artwork_gen at build time; do not edit.\n"
-           "#include \"desktop/ArtworkData.h\"\n\n#include <QByteArray>\n\n#include <algorithm>\n#include <cstring>\n\n"
+           "#include \"desktop/artwork/ArtworkData.h\"\n\n#include <QByteArray>\n\n#include <algorithm>\n#include <cstring>\n\n"
            "namespace boxi::desktop {\nnamespace {\n\n";
     int count = 0;
     std::string table;

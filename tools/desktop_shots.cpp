@@ -229,5 +229,8 @@ int main(int argc, char** argv)
     Shot(dir, "exam-toolbar-focus-on-hand-in");
     rt.Click(app.form42.Label8);
     Shot(dir, "exam-progress");
+    rt.Click(app.form15.Command1);
+    FocusOn(program, app.form1, "Label3(5)");
+    Shot(dir, "exam-review-focus-on-row-number");
     return 0;
 }

@@ -21,11 +21,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "desktop/Artwork.h"
 #include "desktop/FilePages.h"
 #include "desktop/Fonts.h"
+#include "desktop/Keys.h"
 #include "desktop/Placement.h"
 #include "desktop/Strut.h"
+#include "desktop/TabOrder.h"
+#include "desktop/artwork/Artwork.h"
 #include "desktop/controls/Button.h"
 #include "desktop/controls/Combo.h"
 #include "desktop/controls/ControlSupport.h"
@@ -103,7 +105,7 @@ WindowView::WindowView(ui::Runtime& runtime, ui::Window& window)
     }
 
     const controls::ControlHost host{runtime_, this, syncing_, [this] { Sync(); },
-                                     [this] { PressDesignated(&ui::Props::default_button); }};
+                                     [this] { PressDesignated(runtime_, window_, &ui::Props::default_button); }};
     for (ui::Control* control : window.controls()) {
         if (QWidget* widget = Create(*control, host)) {
             std::string name = control->name();
@@ -119,117 +121,17 @@ WindowView::WindowView(ui::Runtime& runtime, ui::Window& window)
             widgets_[control] = {widget, ~std::uint64_t{0}};
         }
     }
-    BuildTabOrder();
+    BuildTabOrder(window_, WidgetLookup());
 
     Sync();
 }
 
-namespace {
-
-// Where a control stands in the client area, from the model's design.
-ui::Rect OnClient(const ui::Control& control)
+std::function<QWidget*(ui::Control&)> WindowView::WidgetLookup() const
 {
-    ui::Rect rect = control.peek().rect;
-    for (const ui::Control* c = control.container(); c; c = c->container()) {
-        rect.left += c->peek().rect.left;
-        rect.top += c->peek().rect.top;
-    }
-    return rect;
-}
-
-// Whether `a` is read before `b`, left to right and top to bottom: a line
-// above comes first, and of two side by side the one on the left.
-bool ReadBefore(const ui::Rect& a, const ui::Rect& b)
-{
-    if (a.top + a.height <= b.top)
-        return true;
-    if (b.top + b.height <= a.top)
-        return false;
-    return a.left < b.left;
-}
-
-bool TopThenLeft(const ui::Rect& a, const ui::Rect& b)
-{
-    return a.top != b.top ? a.top < b.top : a.left < b.left;
-}
-
-// A picture or label with a click handler: a button with no tab index of
-// its own in the design.
-bool IsPictureOrLabelButton(const ui::Control& control)
-{
-    return (control.kind() == ui::ControlKind::Image || control.kind() == ui::ControlKind::Label) &&
-           static_cast<const ui::Clickable&>(control).has_click_handler();
-}
-
-}  // namespace
-
-// Tab order: controls that have a tab index keep the design's order. The
-// picture and label buttons have none: each, with the rest of its control
-// array in screen order, goes before the control that follows it on
-// screen, so that Tab goes round the window as it reads.
-void WindowView::BuildTabOrder()
-{
-    struct Stop {
-        ui::Control* control;
-        QWidget* widget;
-        ui::Rect at;
+    return [this](ui::Control& control) -> QWidget* {
+        auto it = widgets_.find(&control);
+        return it == widgets_.end() ? nullptr : it->second.widget;
     };
-    std::vector<Stop> indexed;
-    std::vector<std::vector<Stop>> buttons;
-    for (ui::Control* control : window_.controls()) {
-        auto it = widgets_.find(control);
-        if (it == widgets_.end() || !(it->second.widget->focusPolicy() & Qt::TabFocus))
-            continue;
-        const Stop stop{control, it->second.widget, OnClient(*control)};
-        if (!IsPictureOrLabelButton(*control)) {
-            indexed.push_back(stop);
-            continue;
-        }
-        const ui::Control* last = buttons.empty() ? nullptr : buttons.back().front().control;
-        if (last && control->index() >= 0 && last->index() >= 0 && last->name() == control->name())
-            buttons.back().push_back(stop);
-        else
-            buttons.push_back({stop});
-    }
-    std::stable_sort(indexed.begin(), indexed.end(), [](const Stop& a, const Stop& b) {
-        return a.control->peek().tab_index < b.control->peek().tab_index;
-    });
-    auto reads_first = [](const Stop& a, const Stop& b) { return TopThenLeft(a.at, b.at); };
-    for (auto& group : buttons)
-        std::stable_sort(group.begin(), group.end(), reads_first);
-    std::stable_sort(buttons.begin(), buttons.end(),
-                     [&](const auto& a, const auto& b) { return reads_first(a.front(), b.front()); });
-
-    // The control that follows a button on screen, of those with an index.
-    std::vector<const Stop*> on_screen;
-    for (const Stop& stop : indexed)
-        on_screen.push_back(&stop);
-    std::stable_sort(on_screen.begin(), on_screen.end(),
-                     [&](const Stop* a, const Stop* b) { return reads_first(*a, *b); });
-    auto follower = [&](const Stop& first) -> ui::Control* {
-        for (const Stop* stop : on_screen) {
-            if (ReadBefore(first.at, stop->at))
-                return stop->control;
-        }
-        return nullptr;
-    };
-
-    std::vector<QWidget*> order;
-    auto add_buttons_before = [&](const ui::Control* next) {
-        for (const auto& group : buttons) {
-            if (follower(group.front()) == next) {
-                for (const Stop& stop : group)
-                    order.push_back(stop.widget);
-            }
-        }
-    };
-    for (const Stop& stop : indexed) {
-        add_buttons_before(stop.control);
-        order.push_back(stop.widget);
-    }
-    add_buttons_before(nullptr);
-    for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 QWidget* WindowView::ParentFor(ui::Control& control)
@@ -353,8 +255,8 @@ void WindowView::Sync()
         changed = true;
     }
     if (changed) {
-        KeepCoveredButtonsOutOfTabOrder();
-        OneTabStopPerOptionGroup();
+        KeepCoveredButtonsOutOfTabOrder(window_, WidgetLookup());
+        OneTabStopPerOptionGroup(window_, WidgetLookup(), client_);
     }
     if (window_.focus_serial() != focus_serial_) {
         focus_serial_ = window_.focus_serial();
@@ -385,79 +287,6 @@ void WindowView::FocusWhenNoneHeld()
     QWidget* widget = it->second.widget;
     if (widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus)
         widget->setFocus(Qt::OtherFocusReason);
-}
-
-namespace {
-
-// Whether a sibling stacked above the widget hides it whole.
-bool CoveredBySibling(const QWidget* widget)
-{
-    const QWidget* parent = widget->parentWidget();
-    if (!parent)
-        return false;
-    const QObjectList& siblings = parent->children();
-    for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
-        const auto* above = qobject_cast<const QWidget*>(siblings[i]);
-        if (above && !above->isWindow() && above->isVisibleTo(parent) &&
-            !above->testAttribute(Qt::WA_TransparentForMouseEvents) && above->geometry().contains(widget->geometry()))
-            return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-// A picture or label button that a frame or another control covers whole
-// (the buttons of a window's own surface under a frame that fills it)
-// cannot be clicked; Tab must not reach it either, or Enter would press a
-// button the learner cannot see.
-void WindowView::KeepCoveredButtonsOutOfTabOrder()
-{
-    for (auto& [control, entry] : widgets_) {
-        if (!IsPictureOrLabelButton(*control))
-            continue;
-        const Qt::FocusPolicy open = control->peek().tab_stop ? Qt::StrongFocus : Qt::ClickFocus;
-        entry.widget->setFocusPolicy(CoveredBySibling(entry.widget) ? Qt::NoFocus : open);
-    }
-}
-
-// As on Windows, the option buttons of one container (a frame or the window)
-// are one Tab stop: Tab enters the group at its selected option, or at the
-// first in tab order while none is selected, and leaves it in one press;
-// the arrows move within it. The other options still take the focus from a
-// click, an arrow or the window's code. The stop follows the selection,
-// whoever changed it.
-void WindowView::OneTabStopPerOptionGroup()
-{
-    struct Group {
-        const ui::Control* container;
-        QWidget* stop;
-        bool selected;
-        int tab_index;
-    };
-    std::vector<Group> groups;
-    std::vector<QWidget*> options;
-    for (ui::Control* control : window_.controls()) {
-        auto it = widgets_.find(control);
-        const ui::Props& p = control->peek();
-        if (control->kind() != ui::ControlKind::OptionButton || it == widgets_.end() || !p.tab_stop)
-            continue;
-        QWidget* widget = it->second.widget;
-        options.push_back(widget);
-        if (!widget->isVisibleTo(client_) || !widget->isEnabled())
-            continue;
-        auto group = std::find_if(groups.begin(), groups.end(),
-                                  [&](const Group& g) { return g.container == control->container(); });
-        if (group == groups.end()) {
-            groups.push_back({control->container(), widget, p.value == 1, p.tab_index});
-        } else if (!group->selected && (p.value == 1 || p.tab_index < group->tab_index)) {
-            *group = {control->container(), widget, p.value == 1, p.tab_index};
-        }
-    }
-    for (QWidget* widget : options) {
-        const bool stop = std::any_of(groups.begin(), groups.end(), [&](const Group& g) { return g.stop == widget; });
-        widget->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
-    }
 }
 
 void WindowView::SyncControl(ui::Control& control, QWidget* widget)
@@ -644,55 +473,13 @@ ui::Control* WindowView::ControlOf(const QWidget* widget) const
     return nullptr;
 }
 
-// Clicks the control the design marks as the window's forward button or
-// its way back; false when there is none the learner could reach.
-bool WindowView::PressDesignated(bool ui::Props::*designation)
-{
-    for (ui::Control* control : window_.controls()) {
-        const ui::ControlKind kind = control->kind();
-        const bool button = kind == ui::ControlKind::CommandButton || kind == ui::ControlKind::Image ||
-                            kind == ui::ControlKind::Label;
-        if (button && control->peek().*designation)
-            return runtime_.Click(static_cast<ui::Clickable&>(*control));
-    }
-    return false;
-}
-
-// Enter in a one-line entry, a list or a combo box presses the forward
-// button; buttons take Enter themselves, and a box of several lines keeps
-// it as a line break.
-bool WindowView::EnterPressesDefault()
-{
-    const ui::Control* control = ControlOf(QApplication::focusWidget());
-    if (!control)
-        return false;
-    const ui::ControlKind kind = control->kind();
-    const bool entry = (kind == ui::ControlKind::TextBox && !control->peek().multiline) ||
-                       kind == ui::ControlKind::ListBox || kind == ui::ControlKind::ComboBox;
-    return entry && PressDesignated(&ui::Props::default_button);
-}
-
-// Keys that the focused control leaves to its window: Esc presses the way
-// back (or closes a small window that has none), Enter the forward button,
-// and F6 goes to the exam toolbar and back.
+// Keys that the focused control leaves to its window (Keys.cpp).
 void WindowView::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (event->key() == Qt::Key_F6) {
-            emit StripKeyPressed();
-            return;
-        }
-        const bool escape = event->key() == Qt::Key_Escape;
-        if ((escape || controls::IsEnter(event)) && !event->isAutoRepeat()) {
-            bool pressed = false;
-            if (escape)
-                pressed = PressDesignated(&ui::Props::cancel_button) ||
-                          (window_.peek().escape_closes && runtime_.CloseByTitleBar(window_));
-            else
-                pressed = EnterPressesDefault();
-            if (pressed)
-                return;
-        }
+    switch (TakeWindowKey(*event, runtime_, window_, ControlOf(QApplication::focusWidget()))) {
+    case WindowKey::ToStrip: emit StripKeyPressed(); return;
+    case WindowKey::Taken: return;
+    case WindowKey::Left: break;
     }
     QWidget::keyPressEvent(event);
 }

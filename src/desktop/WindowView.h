@@ -3,13 +3,13 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 namespace boxi::ui {
 class Control;
 class Runtime;
 class Window;
-struct Props;
 }  // namespace boxi::ui
 
 class QMenuBar;
@@ -26,8 +26,9 @@ inline constexpr int kGiveBackAfterMs = 1000;
 // The on-screen form of one loaded model window: a top-level widget with
 // one child widget per control. It only mirrors the model (Sync) and turns
 // the learner's input into model events; it holds no state of its own.
-// The window itself lives here (client area, menu bar, tab order, placement,
-// showing and hiding); each control kind's widget lives in `controls/`.
+// The window itself lives here (client area, menu bar, placement, showing
+// and hiding); where Tab goes is in TabOrder, the keys it takes in Keys, and
+// each control kind's widget in `controls/`.
 class WindowView : public QWidget {
     Q_OBJECT
 
@@ -81,16 +82,13 @@ private:
     QWidget* ParentFor(ui::Control& control);
     void SyncControl(ui::Control& control, QWidget* widget);
     void BuildMenuBar();
-    void BuildTabOrder();
     void SyncWindowProps();
-    void KeepCoveredButtonsOutOfTabOrder();
-    void OneTabStopPerOptionGroup();
     void FocusWhenNoneHeld();
     void KeepFocusOffPressables();
     ui::Control* ControlOf(const QWidget* widget) const;
-    bool PressDesignated(bool ui::Props::*designation);
     bool IsTopStrip() const;
-    bool EnterPressesDefault();
+    // The widget of a control, or null; for the Tab order (TabOrder.cpp).
+    std::function<QWidget*(ui::Control&)> WidgetLookup() const;
 
     ui::Runtime& runtime_;
     ui::Window& window_;

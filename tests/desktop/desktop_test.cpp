@@ -36,8 +36,6 @@
 
 #include "app/App.h"
 #include "common/Conventions.h"
-#include "desktop/Artwork.h"
-#include "desktop/ArtworkData.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/DesktopProgram.h"
 #include "desktop/FilePages.h"
@@ -46,6 +44,8 @@
 #include "desktop/Renderer.h"
 #include "desktop/Session.h"
 #include "desktop/WindowView.h"
+#include "desktop/artwork/Artwork.h"
+#include "desktop/artwork/ArtworkData.h"
 #include "platform/FakePlatform.h"
 #include "DesktopFixture.h"
 

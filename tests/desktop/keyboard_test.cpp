@@ -2,11 +2,13 @@
 // every window as it reads, labels and pictures act as buttons, an option
 // group is one Tab stop whose arrow keys select, Enter presses the forward
 // button, Esc the way back, and F6 reaches the exam toolbar. Option buttons
-// and check boxes take a click anywhere in their rectangle.
+// and check boxes take a click anywhere in their rectangle, and labels and
+// pictures a click released inside their own.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -61,6 +64,12 @@ public:
     void OpenPracticeNotes();
     void OpenAlarm();
     void OpenProgressPage();
+    void OpenPortal() { app.Start(); }
+    void OpenCourseMenu();
+    void OpenExamMenu();
+    void OpenConfirmation();  // the login's confirmation page, after "下一步"
+    void OpenWrittenDraw();
+    void OpenExercise();
 
 protected:
     QWidget* Focus()
@@ -292,6 +301,41 @@ void KeyboardTest::OpenProgressPage()
     Click(app.form42.Label2);
 }
 
+void KeyboardTest::OpenCourseMenu()
+{
+    app.Start();
+    Click(app.form8.Image1);
+    ASSERT_TRUE(app.form60.is_visible());
+}
+
+void KeyboardTest::OpenExamMenu()
+{
+    app.Start();
+    Click(app.form8.Image2);
+    ASSERT_TRUE(app.form59.is_visible());
+}
+
+void KeyboardTest::OpenConfirmation()
+{
+    OpenLoginToConfirm();
+    Click(app.form12.Image5);
+    ASSERT_TRUE(app.form13.is_visible());
+}
+
+void KeyboardTest::OpenWrittenDraw()
+{
+    OpenModeChoice();
+    Click(app.form43.Command1);
+    ASSERT_TRUE(app.form44.is_visible());
+}
+
+void KeyboardTest::OpenExercise()
+{
+    OpenChapterStudy();
+    Click(app.form2.Command1);
+    ASSERT_TRUE(app.form7.is_visible());
+}
+
 using Opener = void (KeyboardTest::*)();
 
 template <auto member>
@@ -336,8 +380,9 @@ std::vector<TabRow> TabRows()
         {"choice window: the options as one stop, answer sheet, arrows, the way back", &T::OpenChoiceWindow, WindowOf<&App::form20>,
          QStringList{"Text1", "Option1(0)"} + Numbered("Label3", 1, 20) +
              QStringList{"Image2(0)", "Image2(1)", "Image3"}},
-        {"review: row numbers down the left, then the panes; no cell is a tab stop", &T::OpenReview,
-         WindowOf<&App::form1>, Numbered("Label3", 1, 23) + QStringList{"Text1", "Text2", "Command1"}},
+        {"review: the question pane from the top, the row numbers, the answer pane, 退出; no cell is a tab stop",
+         &T::OpenReview, WindowOf<&App::form1>,
+         QStringList{"Text1"} + Numbered("Label3", 1, 23) + QStringList{"Text2", "Command1"}},
         {"evaluation sheet: the numbers, verdict and detail, the buttons", &T::OpenEvaluationSheet,
          WindowOf<&App::form3>, Numbered("Label3", 1, 40) + QStringList{"Text1", "Text2", "cmd(0)", "cmd(1)", "Command5"}},
         {"task window: 选择题 in the heading after the task, then the bottom row", &T::StartExam,
@@ -352,6 +397,36 @@ std::vector<TabRow> TabRows()
          {"Image4", "Text1", "Image5"}},
         {"Access practice: the order its design gives", &T::OpenAccessPractice, WindowOf<&App::form36>,
          {"Command4", "Text1", "Command3", "Command2", "Command1", "Command5"}},
+        {"portal: the two pictures, then the two lines beneath", &T::OpenPortal, WindowOf<&App::form8>,
+         {"Image1", "Image2", "Label2", "Label3"}},
+        {"course menu: the buttons, then the labels beneath", &T::OpenCourseMenu, WindowOf<&App::form60>,
+         {"Command2", "Command4", "Command7", "Command9", "Command10", "Label2", "Label5"}},
+        {"exam menu: the buttons, then the labels beneath", &T::OpenExamMenu, WindowOf<&App::form59>,
+         {"Command1", "Command4", "Command2", "Label2", "Label5"}},
+        {"mode choice: the options as one stop, then the buttons", &T::OpenModeChoice, WindowOf<&App::form43>,
+         {"Option1(0)", "Command4", "Command1", "Command3"}},
+        {"confirmation: the close picture at the top, then the two buttons left to right", &T::OpenConfirmation,
+         WindowOf<&App::form13>, {"Image2", "Image3", "Image4"}},
+        {"rules: the close picture, the check box, the start picture beside it", &T::OpenRules,
+         WindowOf<&App::form14>, {"Image4", "Check1", "Image3"}},
+        {"written-exam draw: its two buttons", &T::OpenWrittenDraw, WindowOf<&App::form44>,
+         {"Command1", "Command3"}},
+        {"progress page: its three buttons", &T::OpenProgressPage, WindowOf<&App::form15>,
+         {"Command1", "Command2", "Command3"}},
+        {"lock asking: the entry, then its button", &T::OpenLockAsking, WindowOf<&App::form46>,
+         {"Text1", "Command1"}},
+        {"unit test: the unit, the question, the options as one stop, the buttons", &T::OpenUnitTest,
+         WindowOf<&App::form4>, {"Combo1", "Text1", "Optbutton(0)", "cmd(0)", "cmd(1)", "Command1", "Command2"}},
+        {"drill chooser: both lists, then the buttons", &T::OpenDrillChooser, WindowOf<&App::drill_chooser>,
+         {"List1", "List2", "Command1", "Command2"}},
+        {"exercise: the hidden buttons stay out", &T::OpenExercise, WindowOf<&App::form7>,
+         {"Text1", "Command7", "Command2", "Command8"}},
+        {"exercise steps: the text, then its buttons", &T::OpenExerciseSteps, WindowOf<&App::form9>,
+         {"Text1", "Command1", "Command2"}},
+        {"case steps: the text, then its buttons", &T::OpenCaseSteps, WindowOf<&App::form31>,
+         {"Text1", "Command1", "Command2"}},
+        {"Access chooser: the list, then its buttons", &T::OpenAccessChooser, WindowOf<&App::access_set_chooser>,
+         {"List1", "Command1", "Command2"}},
     };
 }
 
@@ -405,8 +480,20 @@ std::vector<LabelRow> LabelRows()
 
 class LabelButtonTest : public KeyboardTest, public ::testing::WithParamInterface<std::tuple<LabelRow, Qt::Key>> {};
 
-// Tab reaches it, it marks its focus along its edge whatever the artwork
-// under it, and Enter and Space press it through its click handler.
+// The colour most of the image has: a label's background.
+QRgb MostCommonColour(const QImage& image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+// Tab reaches it, it marks its focus along its edge (inside, or round a
+// label too small to hold the mark) whatever the artwork under it, leaving
+// every pixel of its caption as it was, and only while it has the focus;
+// Enter and Space press it through its click handler.
 TEST_P(LabelButtonTest, tab_reaches_it_it_marks_its_focus_and_enter_or_space_presses_it)
 {
     const auto& [row, key] = GetParam();
@@ -416,15 +503,40 @@ TEST_P(LabelButtonTest, tab_reaches_it_it_marks_its_focus_and_enter_or_space_pre
     ASSERT_NE(view, nullptr);
     QWidget* label = view->findChild<QWidget*>(QString::fromUtf8(row.label));
     ASSERT_NE(label, nullptr);
-    const QImage without = label->grab().toImage();
+    constexpr int kMargin = 3;
+    auto around = [&] {
+        return label->parentWidget()->grab(label->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin)).toImage();
+    };
+    const QImage without = around();
     for (int tabs = 0; tabs < 80 && FocusName() != QString::fromUtf8(row.label); ++tabs)
         Key(Qt::Key_Tab);
     ASSERT_EQ(FocusName().toStdString(), row.label);
-    const QImage with = label->grab().toImage();
-    int changed = 0;
-    for (int x = 0; x < with.width(); ++x)
-        changed += with.pixel(x, 1) != without.pixel(x, 1);
+    const QImage with = around();
+    int changed = 0;  // along the most changed line near the top edge
+    for (int y = 0; y <= 2 * kMargin; ++y) {
+        int on_line = 0;
+        for (int x = 0; x < with.width(); ++x)
+            on_line += with.pixel(x, y) != without.pixel(x, y);
+        changed = std::max(changed, on_line);
+    }
     EXPECT_GT(changed, with.width() / 2) << "no focus mark along its edge";
+    // The caption: what is not the label's background, inside its border. A
+    // picture's mark lies on its artwork.
+    if (qobject_cast<QLabel*>(label)) {
+        const QImage label_without = without.copy(label->rect().translated(kMargin, kMargin));
+        const QImage label_with = with.copy(label->rect().translated(kMargin, kMargin));
+        const QRgb background = MostCommonColour(label_without);
+        int crossed = 0;
+        for (int y = 1; y + 1 < label_without.height(); ++y)
+            for (int x = 1; x + 1 < label_without.width(); ++x)
+                crossed += label_without.pixel(x, y) != background &&
+                           label_with.pixel(x, y) != label_without.pixel(x, y);
+        EXPECT_EQ(crossed, 0) << "the focus mark crosses the caption";
+    }
+    label->clearFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(around() == without) << "the focus mark stays after the focus left";
+    label->setFocus(Qt::TabFocusReason);
     ASSERT_FALSE(row.pressed(app));
     Key(key);
     EXPECT_TRUE(row.pressed(app));
@@ -433,6 +545,68 @@ TEST_P(LabelButtonTest, tab_reaches_it_it_marks_its_focus_and_enter_or_space_pre
 INSTANTIATE_TEST_SUITE_P(Labels, LabelButtonTest,
                          ::testing::Combine(::testing::ValuesIn(LabelRows()),
                                             ::testing::Values(Qt::Key_Return, Qt::Key_Space)));
+
+// One of each kind of label and picture that acts as a button, each well
+// inside its window: a click is tested against the control's own rectangle,
+// wherever the control stands in its parent.
+std::vector<LabelRow> MousePressRows()
+{
+    using T = KeyboardTest;
+    return {
+        {"portal 模拟考试 opens the exam menu", &T::OpenPortal, WindowOf<&App::form8>, "Image2",
+         [](App& a) { return a.form59.is_visible(); }},
+        {"toolbar 作答进度 opens the progress page", &T::StartExam, WindowOf<&App::form42>, "Label2",
+         [](App& a) { return a.form15.is_visible(); }},
+        {"answer sheet 7 jumps to question 7", &T::OpenChoiceWindow, WindowOf<&App::form20>, "Label3(7)",
+         [](App& a) { return a.m.CurrentQuestion == 7; }},
+        {"login 下一步 opens the confirmation", &T::OpenLoginToConfirm, WindowOf<&App::form12>, "Image5",
+         [](App& a) { return a.form13.is_visible(); }},
+        {"review row 17 shows item 17", &T::OpenReview, WindowOf<&App::form1>, "Label3(17)",
+         [](App& a) { return a.form1.Label3(17).peek().back == Form1::kSelected; }},
+    };
+}
+
+class MousePressTest : public KeyboardTest, public ::testing::WithParamInterface<LabelRow> {
+protected:
+    QWidget* Pressable()
+    {
+        const LabelRow& row = GetParam();
+        (this->*row.open)();
+        if (HasFatalFailure())
+            return nullptr;
+        desktop::WindowView* view = renderer.ViewOf(row.window(app));
+        QWidget* widget = view ? view->findChild<QWidget*>(QString::fromUtf8(row.label)) : nullptr;
+        EXPECT_NE(widget, nullptr) << row.label;
+        if (!widget)
+            return nullptr;
+        // Away from its parent's corner: its centre, in its own coordinates,
+        // is no point of its place in the parent.
+        EXPECT_FALSE(widget->geometry().contains(widget->rect().center())) << "the row tests no place";
+        EXPECT_FALSE(row.pressed(app)) << "pressed before the click";
+        return widget;
+    }
+};
+
+TEST_P(MousePressTest, a_press_and_release_at_its_centre_presses_it)
+{
+    QWidget* widget = Pressable();
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    QApplication::processEvents();
+    EXPECT_TRUE(GetParam().pressed(app));
+}
+
+TEST_P(MousePressTest, a_press_released_outside_it_presses_nothing)
+{
+    QWidget* widget = Pressable();
+    ASSERT_NE(widget, nullptr);
+    QTest::mousePress(widget, Qt::LeftButton, {}, widget->rect().center());
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(widget->width() + 4, widget->height() / 2));
+    QApplication::processEvents();
+    EXPECT_FALSE(GetParam().pressed(app));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, MousePressTest, ::testing::ValuesIn(MousePressRows()));
 
 // --- Plain and coloured buttons ----------------------------------------------
 

@@ -277,6 +277,7 @@ struct Ink {
     int runs = 0;
     int first_row = -1;
     int first_column = -1;
+    int last_column = -1;
 };
 
 Ink InkOf(const QImage& image)
@@ -297,6 +298,7 @@ Ink InkOf(const QImage& image)
             row = true;
             if (ink.first_column < 0 || x < ink.first_column)
                 ink.first_column = x;
+            ink.last_column = std::max(ink.last_column, x);
         }
         if (row && ink.first_row < 0)
             ink.first_row = y;
@@ -344,7 +346,10 @@ TEST_F(PlacementDesktopTest, a_wrapped_label_spaces_its_lines_as_wide_as_its_hei
         EXPECT_NEAR(drawn.bottom, hint->contentsRect().bottom() + 1, 1.0) << "closer than the height asks";
         const Ink ink = InkOf(hint->grab().toImage());
         EXPECT_EQ(ink.runs, 3) << "the lines touch";
-        EXPECT_GE(ink.first_column, 3);
+        // As far from the window's sides as a text box keeps its text.
+        const QWidget* client = hint->parentWidget();
+        EXPECT_GE(hint->mapTo(client, QPoint(ink.first_column, 0)).x(), 6);
+        EXPECT_LE(hint->mapTo(client, QPoint(ink.last_column, 0)).x(), client->width() - 1 - 6);
         EXPECT_GE(ink.first_row, 3);
     }
     {

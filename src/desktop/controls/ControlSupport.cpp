@@ -163,8 +163,8 @@ void PaintFocusMark(QPainter& painter, const QRect& rect, const QPalette& palett
         painter.drawRect(area.adjusted(4.5, 4.5, -4.5, -4.5));
     } else {
         // Over a small button (the choice window's previous and next, the
-        // sheet's numbers) two thin rings, light outside dark, keep to its
-        // edge, clear of its caption, and show on any artwork.
+        // review's row numbers) two thin rings, light outside dark, keep to
+        // its edge, clear of its caption, and show on any artwork.
         painter.setPen(QPen(Qt::white, 1));
         painter.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
         painter.setPen(QPen(QColor(0, 0, 0), 1));

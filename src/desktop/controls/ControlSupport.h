@@ -129,8 +129,9 @@ protected:
 };
 
 // The focus mark of such a button: two rings, one dark and one light, so
-// that it shows on any artwork; a small button (an answer-sheet number) gets
-// thin ones at its edge that leave its caption room.
+// that it shows on any artwork; a small button (the choice window's arrows)
+// gets thin ones at its edge that leave its caption room. A label too small
+// even for those (an answer-sheet number) has them drawn round it.
 void PaintFocusMark(QPainter& painter, const QRect& rect, const QPalette& palette);
 
 // A ring of alternate pixels along the inside of `rect`, the focus mark of a

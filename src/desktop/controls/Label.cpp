@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPointer>
+#include <QStyle>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -21,13 +23,54 @@ namespace {
 // lines closer, never closer than this.
 constexpr qreal kClosestLineSpacing = 0.7;
 
-// Where a word-wrapped label sits on its container's left or top edge, its
-// text keeps this far from that edge.
-constexpr int kEdgeInset = 3;
+// Where a word-wrapped label sits on or near its container's left or top
+// edge, its text keeps this far from the side, as a text box's does, and
+// this far from the top, where the first line's leading adds to it. (The
+// designs leave room on the right.)
+constexpr int kSideInset = 6;
+constexpr int kTopInset = 3;
+
+// The focus mark of a label too small to hold it clear of its caption (an
+// answer-sheet number): the same light and dark rings, drawn a pixel round
+// the label by a sibling stacked above it that lets every click through.
+class MarkAround : public QWidget {
+public:
+    static constexpr int kRings = 2;  // their width
+    static constexpr int kGap = 1;    // between them and the label
+
+    explicit MarkAround(QWidget* label) : QWidget(label->parentWidget()), label_(label)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    void Follow(bool shown)
+    {
+        if (shown) {
+            const int out = kRings + kGap;
+            setGeometry(label_->geometry().adjusted(-out, -out, out, out));
+            raise();
+        }
+        setVisible(shown);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        PaintFocusMark(painter, rect(), palette());
+    }
+
+private:
+    QWidget* label_;
+};
 
 class ClickLabel : public Pressable<QLabel> {
 public:
     using Pressable::Pressable;
+    // The mark round it is its parent's child: it goes with the label.
+    ~ClickLabel() override { delete mark_around_; }
     bool flat_border = false;
     // Word-wrapped: the label lays out and draws its text itself, as plain
     // text, every blank kept (the fill-in marks "(  )" of the drill stems).
@@ -96,11 +139,39 @@ public:
                margins.bottom();
     }
 
+    // Whether the focus mark's rings fit inside the label with a pixel to
+    // spare round its caption's ink, where the caption is drawn; a wrapped
+    // label is always large enough.
+    bool MarkFitsInside() const
+    {
+        if (wrapped || text().isEmpty())
+            return true;
+        const QFontMetrics metrics = fontMetrics();
+        const QRect area = contentsRect();
+        QRect line = QStyle::alignedRect(layoutDirection(), alignment(), metrics.size(Qt::TextSingleLine, text()), area);
+        // A line higher than the label is drawn from its top.
+        line.moveTop(std::max(line.top(), area.top()));
+        const QRect ink = metrics.tightBoundingRect(text()).translated(line.left(), line.top() + metrics.ascent());
+        const int room = MarkAround::kRings + 1;
+        return rect().adjusted(room, room, -room, -room).contains(ink);
+    }
+
 protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        Pressable::focusInEvent(event);
+        FollowFocus();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        Pressable::focusOutEvent(event);
+        FollowFocus();
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         // The mark goes under the caption, which stays readable on it.
-        if (hasFocus()) {
+        if (hasFocus() && MarkFitsInside()) {
             QPainter painter(this);
             PaintFocusMark(painter, rect(), palette());
         }
@@ -120,6 +191,18 @@ protected:
         painter.setPen(QPen(QColor(0, 0, 0), 1));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+
+private:
+    void FollowFocus()
+    {
+        const bool around = hasFocus() && !MarkFitsInside();
+        if (around && !mark_around_)
+            mark_around_ = new MarkAround(this);
+        if (mark_around_)
+            mark_around_->Follow(around);
+    }
+
+    QPointer<MarkAround> mark_around_;
 };
 
 }  // namespace
@@ -141,8 +224,8 @@ void SyncLabel(QWidget* widget, const ui::Props& p)
     label->flat_border = p.label_border == ui::LabelBorder::FlatSingle;
     QMargins margins = label->flat_border ? QMargins(1, 1, 1, 1) : QMargins();
     if (p.word_wrap) {
-        margins.setLeft(margins.left() + (p.rect.left == 0 ? kEdgeInset : 0));
-        margins.setTop(margins.top() + (p.rect.top == 0 ? kEdgeInset : 0));
+        margins.setLeft(margins.left() + std::max(0, kSideInset - p.rect.left));
+        margins.setTop(margins.top() + std::max(0, kTopInset - p.rect.top));
     }
     label->setContentsMargins(margins);
     label->wrapped = p.word_wrap;

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "desktop/Artwork.h"
+#include "desktop/artwork/Artwork.h"
 #include "desktop/controls/ControlSupport.h"
 #include "ui/Controls.h"
 #include "ui/Runtime.h"

@@ -1,4 +1,4 @@
-#include "desktop/Artwork.h"
+#include "desktop/artwork/Artwork.h"
 
 #include <QHash>
 #include <QImage>
@@ -8,8 +8,8 @@
 #include <cstring>
 #include <span>
 
-#include "desktop/ArtworkData.h"
 #include "desktop/FilePages.h"
+#include "desktop/artwork/ArtworkData.h"
 
 namespace boxi::desktop {
 

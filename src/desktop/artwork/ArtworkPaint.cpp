@@ -1,4 +1,4 @@
-#include "desktop/Artwork.h"
+#include "desktop/artwork/Artwork.h"
 
 #include <algorithm>
 
@@ -6,10 +6,10 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
-#include "desktop/ExamArtwork.h"
-#include "desktop/ExamChoiceArtwork.h"
 #include "desktop/Fonts.h"
-#include "desktop/TimedExamArtwork.h"
+#include "desktop/artwork/ExamArtwork.h"
+#include "desktop/artwork/ExamChoiceArtwork.h"
+#include "desktop/artwork/TimedExamArtwork.h"
 
 namespace boxi::desktop {
 namespace {

@@ -1,4 +1,4 @@
-#include "desktop/TimedExamArtwork.h"
+#include "desktop/artwork/TimedExamArtwork.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "desktop/ExamChoiceArtwork.h"
+#include "desktop/artwork/ExamChoiceArtwork.h"
 
 #include <QFont>
 #include <QLinearGradient>

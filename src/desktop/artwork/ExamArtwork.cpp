@@ -1,4 +1,4 @@
-#include "desktop/ExamArtwork.h"
+#include "desktop/artwork/ExamArtwork.h"
 
 #include <QFont>
 #include <QLinearGradient>
