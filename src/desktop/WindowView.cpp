@@ -280,12 +280,19 @@ void WindowView::FocusWhenNoneHeld()
         return;
     if (const QWidget* held = QApplication::focusWidget(); held && held->window() == this)
         return;
+    FocusModelsControl();
+}
+
+// Gives the keyboard focus to the widget of the control the model's window
+// has focused, when that widget can take it.
+void WindowView::FocusModelsControl()
+{
     ui::Control* focused = window_.focused();
     auto it = focused ? widgets_.find(focused) : widgets_.end();
     if (it == widgets_.end())
         return;
     QWidget* widget = it->second.widget;
-    if (widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus)
+    if (widget->isVisibleTo(this) && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus)
         widget->setFocus(Qt::OtherFocusReason);
 }
 
@@ -440,13 +447,7 @@ void WindowView::KeepFocusOffPressables()
     const ui::Control* held = ControlOf(focusWidget());
     if (!held || ui::CanHoldFocus(*held))
         return;
-    ui::Control* focused = window_.focused();
-    auto it = focused ? widgets_.find(focused) : widgets_.end();
-    if (it == widgets_.end())
-        return;
-    QWidget* widget = it->second.widget;
-    if (widget->isVisibleTo(this) && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus)
-        widget->setFocus(Qt::OtherFocusReason);
+    FocusModelsControl();
 }
 
 bool WindowView::eventFilter(QObject* watched, QEvent* event)

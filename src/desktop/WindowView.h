@@ -84,6 +84,7 @@ private:
     void BuildMenuBar();
     void SyncWindowProps();
     void FocusWhenNoneHeld();
+    void FocusModelsControl();
     void KeepFocusOffPressables();
     ui::Control* ControlOf(const QWidget* widget) const;
     bool IsTopStrip() const;
