@@ -22,7 +22,7 @@ constexpr std::string_view kSimple[] = {
 };
 
 constexpr std::string_view kSimpleStep1[] = {"（1）在“数据库”窗口中单击“查询”对象,双击“在设计视图中创建查询”,添加“教师”表,双击“教师编号”、“姓名”和“工作时间”字段,在“工作时间”列的条件行输入“<#1995-1-1#”,以“Q1”为名保存查询."};
-constexpr std::string_view kSimpleStep2[] = {"（2）新建查询,添加“教师”和“授课”表(两表间没有联接线时,将“教师”表的“教师编号”拖到“授课”表的“教师编号”上),双击“教师”表的“姓名”和“授课”表的“课程编号”字段,“姓名”列的排序行选择“升序”,“课程编号”列的排序行选择“降序”(设计网格中靠左的列先排序),以“Q2”为名保存查询."};
+constexpr std::string_view kSimpleStep2[] = {"（2）新建查询,添加“教师”和“授课”表,关闭“显示表”对话框(两表间没有联接线时,将“教师”表的“教师编号”拖到“授课”表的“教师编号”上),双击“教师”表的“姓名”和“授课”表的“课程编号”字段,“姓名”列的排序行选择“升序”,“课程编号”列的排序行选择“降序”(设计网格中靠左的列先排序),以“Q2”为名保存查询."};
 constexpr Lines kSimpleAnswer[] = {kSimpleStep1, kSimpleStep2};
 
 constexpr std::string_view kComprehensive[] = {
