@@ -459,8 +459,9 @@ TEST(AccessBankTest, join_lines_are_drawn_after_the_show_table_dialog_is_closed)
                 if (JoinDrawnAt(step) == std::string::npos)
                     continue;
                 ++checked;
-                EXPECT_EQ(ShowTableOrderFault(step), "")
-                    << OperationSetName(number) << " " << OperationTypeName(type) << " (" << k + 1 << ")\n" << step;
+                std::string fault = ShowTableOrderFault(step);
+                EXPECT_TRUE(fault.empty()) << OperationSetName(number) << " " << OperationTypeName(type) << " ("
+                                           << k + 1 << ") " << fault << "\n" << step;
             }
         }
     }
