@@ -23,7 +23,7 @@ constexpr std::string_view kSimple[] = {
 };
 
 constexpr std::string_view kSimpleStep1[] = {"（1）在“数据库”窗口中单击“查询”对象,双击“在设计视图中创建查询”,添加“读者”和“借书登记”表,关闭“显示表”对话框(两表间没有联接线时,将“读者”表的“读者编号”拖到“借书登记”表的“读者编号”上),双击“读者”表的“读者编号”、“姓名”字段和“借书登记”表的“借书日期”字段;在下一列的字段行输入“Year([借书日期])”,条件行输入“2008”,取消该列“显示”行的勾选,以“Q1”为名保存查询."};
-constexpr std::string_view kSimpleStep2[] = {"（2）新建查询,添加“借书登记”表,双击“读者编号”和“借书日期”字段,在下一列的字段行输入“Weekday([借书日期])”,条件行输入“1 Or 7”(星期日为1,星期六为7),取消该列“显示”行的勾选,以“Q2”为名保存查询."};
+constexpr std::string_view kSimpleStep2[] = {"（2）新建查询,添加“借书登记”表,关闭“显示表”对话框,双击“读者编号”和“借书日期”字段,在下一列的字段行输入“Weekday([借书日期])”,条件行输入“1 Or 7”(星期日为1,星期六为7),取消该列“显示”行的勾选,以“Q2”为名保存查询."};
 constexpr Lines kSimpleAnswer[] = {kSimpleStep1, kSimpleStep2};
 
 constexpr std::string_view kComprehensive[] = {

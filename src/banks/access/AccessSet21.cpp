@@ -23,7 +23,7 @@ constexpr std::string_view kSimple[] = {
 };
 
 constexpr std::string_view kSimpleStep1[] = {"（1）在“数据库”窗口中单击“查询”对象,双击“在设计视图中创建查询”,添加“客户”和“订单”表,关闭“显示表”对话框(两表间没有联接线时,将“客户”表的“客户编号”拖到“订单”表的“客户编号”上),双击“客户”表的“客户编号”、“客户名称”、“电话”和“订单”表的“订购日期”字段,在“订购日期”列的条件行输入“Between #2009-1-1# And #2009-3-31#”并取消该列“显示”行的勾选;右键单击设计视图上部的空白处,选择“属性”,在“查询属性”对话框中将“唯一值”设为“是”,以“Q1”为名保存查询."};
-constexpr std::string_view kSimpleStep2[] = {"（2）新建查询,添加“订单”表,选择“查询”->“追加查询”,表名称选择“订单备份”,单击“确定”按钮;双击字段列表中的“*”,在下一列的字段行输入“Year([订购日期])”,条件行输入“2009”,并清空该列的“追加到”行;单击工具栏上的“运行”按钮并在提示框中单击“是”按钮,以“Q2”为名保存查询."};
+constexpr std::string_view kSimpleStep2[] = {"（2）新建查询,添加“订单”表,关闭“显示表”对话框,选择“查询”->“追加查询”,表名称选择“订单备份”,单击“确定”按钮;双击字段列表中的“*”,在下一列的字段行输入“Year([订购日期])”,条件行输入“2009”,并清空该列的“追加到”行;单击工具栏上的“运行”按钮并在提示框中单击“是”按钮,以“Q2”为名保存查询."};
 constexpr Lines kSimpleAnswer[] = {kSimpleStep1, kSimpleStep2};
 
 constexpr std::string_view kComprehensive[] = {
@@ -34,7 +34,7 @@ constexpr std::string_view kComprehensive[] = {
 };
 
 constexpr std::string_view kComprehensiveStep1[] = {"（1）以“设计视图”打开“fStaff”窗体,关闭“控件向导”后在工具箱中选择“组合框”,在窗体中单击添加组合框,在其“属性”对话框中将“名称”设为“cDept”,“行来源类型”选择“表/查询”,“行来源”输入“SELECT 部门名称 FROM 部门”,保存窗体."};
-constexpr std::string_view kComprehensiveStep2[] = {"（2）在“数据库”窗口中单击“查询”对象,双击“在设计视图中创建查询”,添加“员工”表,双击“姓名”、“职务”和“部门”字段,在“部门”列的条件行输入“[Forms]![fStaff]![cDept]”,取消该列“显示”行的勾选,以“qStaff”为名保存查询."};
+constexpr std::string_view kComprehensiveStep2[] = {"（2）在“数据库”窗口中单击“查询”对象,双击“在设计视图中创建查询”,添加“员工”表,关闭“显示表”对话框,双击“姓名”、“职务”和“部门”字段,在“部门”列的条件行输入“[Forms]![fStaff]![cDept]”,取消该列“显示”行的勾选,以“qStaff”为名保存查询."};
 constexpr std::string_view kComprehensiveStep3[] = {
     "（3）单击“宏”对象,单击“新建”按钮,在“操作”列选择“OpenQuery”,“查询名称”选择“qStaff”,以“mQuery”为名保存宏.",
     "  以“设计视图”打开“fStaff”窗体,在关闭“控件向导”的状态下添加一个命令按钮,将其“名称”设为“cmdQuery”,“标题”设为“查询”,在“单击”事件行选择“mQuery”,保存窗体.",

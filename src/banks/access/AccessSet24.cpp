@@ -26,7 +26,7 @@ constexpr std::string_view kSimple[] = {
 };
 
 constexpr std::string_view kSimpleStep1[] = {"（1）在“数据库”窗口中单击“查询”对象,双击“在设计视图中创建查询”,添加“产品”和“类别”表,关闭“显示表”对话框(两表间没有联接线时,将“类别”表的“类别编号”拖到“产品”表的“类别编号”上),双击“类别名称”字段,再双击两次“单价”字段,单击工具栏上的“总计”按钮,“类别名称”列保持“分组”,第一个“单价”列的总计行选择“平均值”并将字段行改为“平均单价: 单价”,第二个“单价”列选择“最大值”并改为“最高单价: 单价”,以“Q1”为名保存查询."};
-constexpr std::string_view kSimpleStep2[] = {"（2）新建查询,添加“产品”表,双击“产品名称”和“单价”字段,在“单价”列的条件行输入“>(SELECT Avg([单价]) FROM 产品)”,以“Q2”为名保存查询."};
+constexpr std::string_view kSimpleStep2[] = {"（2）新建查询,添加“产品”表,关闭“显示表”对话框,双击“产品名称”和“单价”字段,在“单价”列的条件行输入“>(SELECT Avg([单价]) FROM 产品)”,以“Q2”为名保存查询."};
 constexpr Lines kSimpleAnswer[] = {kSimpleStep1, kSimpleStep2};
 
 constexpr std::string_view kComprehensive[] = {
