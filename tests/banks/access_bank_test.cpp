@@ -381,6 +381,95 @@ TEST(AccessBankTest, simple_tasks_over_several_tables_name_their_joins_and_the_s
     EXPECT_GE(checked, 26);
 }
 
+// Where a step starts to draw a join line: the words "没有联接线时" that
+// introduce the drag, or the drag of a field onto another table ("拖到“成绩”表"
+// in a relationships window); npos when the step draws none.
+size_t JoinDrawnAt(std::string_view step)
+{
+    size_t at = step.find("没有联接线时");
+    for (size_t drag = step.find("拖到“"); drag != std::string_view::npos; drag = step.find("拖到“", drag + 1)) {
+        size_t close = step.find("”", drag + std::string_view("拖到“").size());
+        if (close != std::string_view::npos && step.substr(close).starts_with("”表"))
+            at = std::min(at, drag);
+    }
+    return at;
+}
+
+// The tables of a join come from the modal "显示表" dialog, which takes every
+// click until it is closed: a step that draws a join line closes it once,
+// after adding the tables and before the line. What is out of order, or ""
+// when the step is right.
+std::string ShowTableOrderFault(std::string_view step)
+{
+    size_t join = JoinDrawnAt(step);
+    if (join == std::string_view::npos)
+        return "";
+    size_t added = step.rfind("添加", join);
+    if (added == std::string_view::npos)
+        return "draws a join line without adding the tables first";
+    // "关闭对话框" closes "显示表" where the step has named it just before.
+    size_t named = step.find("“显示表”");
+    std::vector<size_t> closes;
+    for (std::string_view close : {"关闭“显示表”对话框", "关闭对话框"}) {
+        for (size_t at = step.find(close); at != std::string_view::npos; at = step.find(close, at + 1)) {
+            if (close == "关闭“显示表”对话框" || (named != std::string_view::npos && named < at && at < join))
+                closes.push_back(at);
+        }
+    }
+    if (closes.empty())
+        return "never closes \"显示表\"";
+    if (closes.size() > 1)
+        return "closes \"显示表\" more than once";
+    if (closes[0] < added || closes[0] > join)
+        return "closes \"显示表\" after drawing the join line";
+    return "";
+}
+
+TEST(AccessBankTest, the_show_table_check_finds_a_join_line_drawn_before_the_dialog_closes)
+{
+    struct Case {
+        std::string_view step;
+        bool right;
+    };
+    const Case cases[] = {
+        {"（2）新建查询,添加“教师”表和“授课”表,关闭“显示表”对话框(两表间没有联接线时,将“教师”表的“教师编号”拖到“授课”表的“教师编号”上),双击“姓名”字段.", true},
+        {"（2）选择“工具”->“关系”,在“显示表”对话框中添加三个表,关闭对话框,将“学生”表的“学号”拖到“成绩”表的“学号”上.", true},
+        {"（1）新建查询,添加“产品”表,双击“产品名称”字段,以“Q1”为名保存查询.", true},  // no join line
+        {"（2）新建查询,添加“教师”表和“授课”表(两表间没有联接线时,将“教师”表的“教师编号”拖到“授课”表的“教师编号”上),双击“姓名”字段.", false},
+        {"（2）新建查询,添加“教师”表和“授课”表(两表间没有联接线时,同样拖动“教师编号”建立联接),关闭“显示表”对话框.", false},
+        {"（2）选择“工具”->“关系”,在“显示表”对话框中添加三个表,将“学生”表的“学号”拖到“成绩”表的“学号”上.", false},
+        {"（2）新建查询,添加“教师”表和“授课”表,关闭“显示表”对话框,关闭“显示表”对话框(两表间没有联接线时,同样拖动“教师编号”建立联接).", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShowTableOrderFault(c.step).empty(), c.right) << c.step;
+}
+
+// Every step of every type that draws a join line, in a query's design view
+// or in the relationships window.
+TEST(AccessBankTest, join_lines_are_drawn_after_the_show_table_dialog_is_closed)
+{
+    int checked = 0;
+    for (int number = 1; number <= kOperationSetCount; ++number) {
+        for (OperationType type : kTypes) {
+            std::span<const Lines> steps = OperationAnswerSteps(number, type);
+            for (size_t k = 0; k < steps.size(); ++k) {
+                std::string step;
+                for (std::string_view line : steps[k])
+                    step += line;
+                if (JoinDrawnAt(step) == std::string::npos)
+                    continue;
+                ++checked;
+                std::string fault = ShowTableOrderFault(step);
+                EXPECT_TRUE(fault.empty()) << OperationSetName(number) << " " << OperationTypeName(type) << " ("
+                                           << k + 1 << ") " << fault << "\n" << step;
+            }
+        }
+    }
+    // Nearly every set draws a join in a query or a relationship: finding
+    // few means the steps are no longer read right.
+    EXPECT_GE(checked, 35);
+}
+
 TEST(AccessBankTest, every_written_answer_has_the_steps_of_its_set_and_type)
 {
     int written = 0;

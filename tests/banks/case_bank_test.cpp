@@ -382,7 +382,7 @@ TEST(CaseTexts, steps_name_dialog_boxes_as_excel_2010_labels_them)
     for (const CaseTexts* texts : WrittenCaseTexts()) {
         for (std::string_view line : AllStepLines(*texts)) {
             for (const testing::LabelSlip& slip : testing::kExcelLabelSlips)
-                EXPECT_EQ(line.find(slip.wrong), std::string_view::npos)
+                EXPECT_EQ(testing::FindLabelSlip(line, slip), std::string_view::npos)
                     << texts->name << ": " << line << "\nExcel 2010 reads " << slip.right;
         }
     }

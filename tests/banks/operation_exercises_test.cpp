@@ -320,7 +320,7 @@ TEST(OperationExercises, steps_name_dialog_boxes_as_excel_2010_labels_them)
     for (const OperationExercise* exercise : OperationExercises()) {
         for (std::string_view line : exercise->steps_lines) {
             for (const testing::LabelSlip& slip : testing::kExcelLabelSlips)
-                EXPECT_EQ(line.find(slip.wrong), std::string_view::npos)
+                EXPECT_EQ(testing::FindLabelSlip(line, slip), std::string_view::npos)
                     << exercise->folder << ": " << line << "\nExcel 2010 reads " << slip.right;
         }
     }

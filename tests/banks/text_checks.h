@@ -61,17 +61,29 @@ inline std::string QuestionKey(std::string_view stem)
 }
 
 // Labels of Excel 2010 dialogs that step texts have written slightly off,
-// each with the label as Excel 2010 shows it.
+// each with the label as Excel 2010 shows it. A step may write `wrong` only
+// as the start of `right`: "货币符号" alone, quoted or not ("货币符号选择“￥”"),
+// is the shortened label.
 struct LabelSlip {
     std::string_view wrong;
     std::string_view right;
 };
 
 inline constexpr LabelSlip kExcelLabelSlips[] = {
-    {"“货币符号”", "“货币符号(国家/地区)”"},
+    {"货币符号", "货币符号(国家/地区)"},
     {"“撤销工作簿保护”", "“撤消工作簿保护”"},
     {"“撤销工作表保护”", "“撤消工作表保护”"},
 };
+
+// Where the line writes the slip's wrong label, or npos.
+inline size_t FindLabelSlip(std::string_view line, const LabelSlip& slip)
+{
+    for (size_t at = line.find(slip.wrong); at != std::string_view::npos; at = line.find(slip.wrong, at + 1)) {
+        if (!line.substr(at).starts_with(slip.right))
+            return at;
+    }
+    return std::string_view::npos;
+}
 
 // A text as the check for sentences copied between banks compares it, one
 // code point a character: blanks of either width dropped; each name (a text

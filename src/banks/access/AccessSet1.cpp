@@ -25,7 +25,7 @@ constexpr std::string_view kSimple[] = {
 };
 
 constexpr std::string_view kSimpleStep1[] = {"（1）在“数据库”窗口中单击“查询”对象,单击“新建”按钮,选择“设计视图”,单击“确定”按钮,在“显示表”对话框中添加“部门”表和“工资”表,关闭对话框(两表间没有联接线时,将“部门”表中表示部门编号的字段拖到“工资”表的同名字段上).双击“部门名称”、“员工姓名”和“基本工资”字段,在“部门名称”字段的“条件”行输入“研发部”,以“Q1”为名保存查询."};
-constexpr std::string_view kSimpleStep2[] = {"（2）新建查询,在设计视图中添加“工资”表,双击“员工ID”、“员工姓名”、“基本工资”、“奖金”、“岗位工资”和“保险金”字段,在“员工ID”字段的“条件”行输入“[请输入员工ID]”,并取消该字段“显示”行的勾选,以“Q2”为名保存查询."};
+constexpr std::string_view kSimpleStep2[] = {"（2）新建查询,在设计视图中添加“工资”表,关闭“显示表”对话框,双击“员工ID”、“员工姓名”、“基本工资”、“奖金”、“岗位工资”和“保险金”字段,在“员工ID”字段的“条件”行输入“[请输入员工ID]”,并取消该字段“显示”行的勾选,以“Q2”为名保存查询."};
 constexpr Lines kSimpleAnswer[] = {kSimpleStep1, kSimpleStep2};
 
 constexpr std::string_view kComprehensive[] = {

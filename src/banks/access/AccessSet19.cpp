@@ -22,7 +22,7 @@ constexpr std::string_view kSimple[] = {
     "（2）在SQL视图中创建查询“Q2”，查找成绩在90分以上（含90分）的学生的学号、姓名和成绩（两表以“学号”关联），结果按成绩降序排列。",
 };
 
-constexpr std::string_view kSimpleStep1[] = {"（1）在“数据库”窗口中单击“查询”对象,双击“在设计视图中创建查询”,添加“学生”表,双击“学号”、“姓名”和“班级”字段,在“班级”列的条件行输入“[请输入班级]”,以“Q1”为名保存查询."};
+constexpr std::string_view kSimpleStep1[] = {"（1）在“数据库”窗口中单击“查询”对象,双击“在设计视图中创建查询”,添加“学生”表,关闭“显示表”对话框,双击“学号”、“姓名”和“班级”字段,在“班级”列的条件行输入“[请输入班级]”,以“Q1”为名保存查询."};
 constexpr std::string_view kSimpleStep2[] = {"（2）在“数据库”窗口中单击“查询”对象,双击“在设计视图中创建查询”,关闭“显示表”对话框,选择“视图”->“SQL视图”,输入“SELECT 学生.学号, 学生.姓名, 成绩.成绩 FROM 学生 INNER JOIN 成绩 ON 学生.学号 = 成绩.学号 WHERE 成绩.成绩>=90 ORDER BY 成绩.成绩 DESC;”,以“Q2”为名保存查询."};
 constexpr Lines kSimpleAnswer[] = {kSimpleStep1, kSimpleStep2};
 

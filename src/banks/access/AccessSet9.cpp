@@ -23,7 +23,7 @@ constexpr std::string_view kSimple[] = {
 };
 
 constexpr std::string_view kSimpleStep1[] = {"（1）在“数据库”窗口中单击“查询”对象,单击“新建”按钮,选择“设计视图”,单击“确定”按钮,添加“职员”表,关闭“显示表”对话框,双击“姓名”字段,在第二列的“字段”行输入“年龄:Year(Date())-Year([出生日期])”,以“Q1”为名保存查询."};
-constexpr std::string_view kSimpleStep2[] = {"（2）新建查询,添加“培训”表,选择“查询”->“删除查询”,双击“培训日期”字段,其“删除”行为“Where”,在“条件”行输入“<#2005-1-1#”,以“Q2”为名保存查询.选择“查询”->“运行”,在提示框中单击“是”按钮."};
+constexpr std::string_view kSimpleStep2[] = {"（2）新建查询,添加“培训”表,关闭“显示表”对话框,选择“查询”->“删除查询”,双击“培训日期”字段,其“删除”行为“Where”,在“条件”行输入“<#2005-1-1#”,以“Q2”为名保存查询.选择“查询”->“运行”,在提示框中单击“是”按钮."};
 constexpr Lines kSimpleAnswer[] = {kSimpleStep1, kSimpleStep2};
 
 constexpr std::string_view kComprehensive[] = {
