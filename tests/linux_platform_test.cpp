@@ -22,6 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 using platform::LinuxPlatform;
 
+// How long a test waits for a started program before it takes the wait for
+// a hang: only a hang reaches it, however busy the machine.
+constexpr auto kWatchdog = std::chrono::seconds(30);
+
 class LinuxPlatformTest : public ::testing::Test {
 protected:
     LinuxPlatformTest()
@@ -325,11 +329,13 @@ protected:
         fs::permissions(bin / name, fs::perms::owner_all);
     }
 
-    // What the stand-in recorded, once it has run; empty after 10 s.
+    // What the stand-in recorded, once it has run; empty when it has not
+    // run before the watchdog.
     std::string Recorded(const std::string& name)
     {
         const fs::path log = root / (name + ".log");
-        for (int i = 0; i < 1000 && !fs::exists(log); ++i)
+        const auto watchdog = std::chrono::steady_clock::now() + kWatchdog;
+        while (!fs::exists(log) && std::chrono::steady_clock::now() < watchdog)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::ifstream in(log);
         std::stringstream text;
@@ -340,7 +346,8 @@ protected:
 
     void WaitUntilWatchEnds()
     {
-        for (int i = 0; i < 1000 && adapter->watching(); ++i) {
+        const auto watchdog = std::chrono::steady_clock::now() + kWatchdog;
+        while (adapter->watching() && std::chrono::steady_clock::now() < watchdog) {
             adapter->PollChildren();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }

@@ -19,6 +19,12 @@
 
 namespace boxi::testing {
 
+// How long a test waits for what it expects before it takes the wait for a
+// hang. Only a hang reaches it: a busy machine under the sanitizers may be
+// many times slower than a quiet one, and the tests check what happened,
+// never how long it took.
+inline constexpr int kWatchdogMs = 30000;
+
 inline QApplication& Application()
 {
     static int argc = 1;

@@ -1,5 +1,6 @@
 // The desktop front end on the offscreen platform: the model drives the
 // widgets and the learner's input reaches the model.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QBackingStore>
 #include <QCheckBox>
@@ -27,7 +28,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <ctime>
 #include <memory>
 #include <string_view>
 #include <functional>
@@ -603,7 +603,7 @@ public:
         SCOPED_TRACE(window.name() + "." + name);
         desktop::WindowView* view = renderer_.ViewOf(window);
         ASSERT_NE(view, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(view, 1000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view, kWatchdogMs));
         for (int tabs = 0; tabs < 12; ++tabs) {
             QWidget* focus = QApplication::focusWidget();
             if (focus && focus->objectName() == QString::fromUtf8(name) && focus->window() == view) {
@@ -658,7 +658,7 @@ TEST_F(DesktopTest, tab_on_the_login_skips_the_covered_surface_buttons)
     QApplication::processEvents();
     desktop::WindowView* view = renderer.ViewOf(app.form12);
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(view, 1000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view, kWatchdogMs));
 
     QStringList reached;
     for (int tabs = 0; tabs < 8; ++tabs) {
@@ -827,7 +827,7 @@ TEST_F(DesktopTest, font_file_pages_go_after_a_window_is_shown_and_new_glyphs_st
     OpenChapterStudy();
     QElapsedTimer waited;
     waited.start();
-    while (FontFileKib() > 64 && waited.elapsed() < 5000)
+    while (FontFileKib() > 64 && waited.elapsed() < kWatchdogMs)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_LE(FontFileKib(), 64);
 
@@ -996,17 +996,22 @@ TEST_F(TimedExamDesktopTest, a_waiting_message_box_with_ticks_due_does_not_spin)
     AdvanceTo(5000);
     app.runtime().Type(app.form46.Text1, "1");
     fake.now_ms += 60000;  // several ticks of the lock's timer are due now
-    std::clock_t cpu_in_box = 0;
+    // The times the event loop wakes while the box waits 300 ms: for the
+    // box's end and a few times for the window system; a renderer that keeps
+    // waking for the due ticks wakes thousands of times, however busy the
+    // machine. A count, not the CPU time, which a busy machine bends.
+    int wakes_in_box = 0;
     fake.box_answerer = [&](const platform::MessageBoxRequest&) {
-        const std::clock_t before = std::clock();
         QEventLoop loop;
         QTimer::singleShot(300, &loop, &QEventLoop::quit);
+        const QMetaObject::Connection counting = QObject::connect(
+            QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] { ++wakes_in_box; });
         loop.exec();
-        cpu_in_box = std::clock() - before;
+        QObject::disconnect(counting);
         return platform::MsgAnswer::Ok;
     };
     ASSERT_TRUE(app.runtime().Click(app.form46.Command1));
-    EXPECT_LT(static_cast<double>(cpu_in_box) / CLOCKS_PER_SEC, 0.1) << "the event loop spun while the box waited";
+    EXPECT_LT(wakes_in_box, 50) << "the event loop spun while the box waited";
 }
 
 // The renderer wakes for the ticks while a box waits: the countdown on
@@ -1021,7 +1026,7 @@ TEST_F(TimedExamDesktopTest, the_countdown_on_screen_moves_on_while_a_message_bo
         fake.now_ms = 1000;
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 3000 && app.form42.SecondsLeft != 59)
+        while (waited.elapsed() < kWatchdogMs && app.form42.SecondsLeft != 59)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         seconds_in_box = renderer.ViewOf(app.form42)->findChild<QLabel*>(QStringLiteral("Label3"))->text();
     });
@@ -1053,7 +1058,7 @@ TEST_F(TimedExamDesktopTest, a_view_unloaded_behind_a_waiting_box_stays_until_th
         QTimer::singleShot(0, &box, [&] {
             QElapsedTimer waited;
             waited.start();
-            while (waited.elapsed() < 3000 && app.form16.is_loaded())
+            while (waited.elapsed() < kWatchdogMs && app.form16.is_loaded())
                 QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
             QApplication::processEvents();
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1231,7 +1236,7 @@ TEST_F(DesktopTest, a_hidden_window_gives_its_backing_store_back_and_is_painted_
     app.runtime().Run([&] { app.form12.Show(); });
     desktop::WindowView* login = renderer.ViewOf(app.form12);
     ASSERT_NE(login, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(login));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(login, kWatchdogMs));
     QApplication::processEvents();
     auto grab = [&] { return login->screen()->grabWindow(login->winId()).toImage(); };
     const QImage shown = grab();
@@ -1243,7 +1248,7 @@ TEST_F(DesktopTest, a_hidden_window_gives_its_backing_store_back_and_is_painted_
     EXPECT_LE(login->backingStore()->size().width() * login->backingStore()->size().height(), 1);
 
     app.runtime().Run([&] { app.form12.Show(); });
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(login));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(login, kWatchdogMs));
     QApplication::processEvents();
     EXPECT_EQ(login->backingStore()->size(), login->size());
     EXPECT_TRUE(grab() == shown);

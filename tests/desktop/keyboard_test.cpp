@@ -104,7 +104,7 @@ protected:
         if (!view)
             return nullptr;
         view->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(view, 1000)) << window.name();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(view, kWatchdogMs)) << window.name();
         return view;
     }
 
@@ -1346,23 +1346,23 @@ TEST_F(KeyboardTest, f6_goes_to_the_toolbar_and_back_to_the_window_under_it)
     ASSERT_NE(Activate(app.form20), nullptr);
     const QString answering = FocusName();
     Key(Qt::Key_F6);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(renderer.ViewOf(app.form42), 1000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(renderer.ViewOf(app.form42), kWatchdogMs));
     EXPECT_EQ(FocusName().toStdString(), "Label1");
     Key(Qt::Key_Tab);
     Key(Qt::Key_Tab);
     Key(Qt::Key_Tab);
     EXPECT_EQ(FocusName().toStdString(), "Label8");
     Key(Qt::Key_F6);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(renderer.ViewOf(app.form20), 1000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(renderer.ViewOf(app.form20), kWatchdogMs));
     EXPECT_EQ(FocusName(), answering);
 
     // Handing in from the toolbar: the progress page comes forward.
     Key(Qt::Key_F6);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(renderer.ViewOf(app.form42), 1000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(renderer.ViewOf(app.form42), kWatchdogMs));
     EXPECT_EQ(FocusName().toStdString(), "Label8");
     Key(Qt::Key_Return);
     ASSERT_TRUE(app.form15.is_visible());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(renderer.ViewOf(app.form15), 1000));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(renderer.ViewOf(app.form15), kWatchdogMs));
 }
 
 TEST_F(KeyboardTest, f6_without_a_toolbar_changes_nothing)

@@ -1,8 +1,8 @@
 // The end of the program on Qt's event loop, through the program's own
-// wiring: whatever is on screen, and whatever waits, the loop returns at
-// once with status 0 and nothing of the program stays on screen.
+// wiring: whatever is on screen, and whatever waits, the loop returns with
+// status 0 and nothing of the program stays on screen. A watchdog only
+// catches a loop that never returns; how long the end takes is the bench's.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -28,9 +28,8 @@
 namespace boxi::testing {
 namespace {
 
-// What the loop returns when it is still running a second after the start.
+// What the loop returns when the watchdog finds it still running.
 constexpr int kStillRunning = 99;
-constexpr int kPatienceMs = 1000;
 
 // The program as main builds it, with its drive C: in a folder of its own
 // and the last window's close left to the model.
@@ -68,8 +67,8 @@ protected:
     }
 
     // Runs Qt's event loop and does `act` in it; gives what the loop
-    // returned, or kStillRunning when it had not returned a second after
-    // the loop started.
+    // returned, or kStillRunning when it had not returned before the
+    // watchdog.
     int RunAndEnd(const std::function<void()>& act)
     {
         QTimer watchdog;
@@ -78,13 +77,9 @@ protected:
         QTimer start;
         start.setSingleShot(true);
         QObject::connect(&start, &QTimer::timeout, act);
-        watchdog.start(kPatienceMs);
+        watchdog.start(kWatchdogMs);
         start.start(0);
-        QElapsedTimer waited;
-        waited.start();
-        const int status = QApplication::exec();
-        elapsed_ms_ = waited.elapsed();
-        return status;
+        return QApplication::exec();
     }
 
     // A real click at the centre of the control's widget.
@@ -107,10 +102,9 @@ protected:
         return shown;
     }
 
-    void ExpectEndedAtOnce(int status)
+    void ExpectEnded(int status)
     {
         EXPECT_EQ(status, 0) << (status == kStillRunning ? "the event loop kept running" : "");
-        EXPECT_LT(elapsed_ms_, kPatienceMs);
         EXPECT_TRUE(rt().ended());
         EXPECT_EQ(OnScreen(), std::vector<std::string>{});
     }
@@ -135,7 +129,6 @@ protected:
     }
 
     std::unique_ptr<desktop::DesktopProgram> program_;
-    qint64 elapsed_ms_ = 0;
 
 private:
     QTemporaryDir home_dir_;
@@ -150,7 +143,7 @@ TEST_F(ProgramEndTest, exit_on_a_fresh_start_ends_with_the_portal_and_the_syllab
     rt().Run([&] { app().form10.Label3.caption(); });  // loaded and hidden
     ASSERT_TRUE(app().form26.is_visible());
     ASSERT_GE(OnScreen().size(), 3u);
-    ExpectEndedAtOnce(RunAndEnd([&] { PressOnScreen(app().form59, "Command2"); }));
+    ExpectEnded(RunAndEnd([&] { PressOnScreen(app().form59, "Command2"); }));
 }
 
 // What is on screen beside the toolbar when the learner goes to the portal
@@ -173,7 +166,7 @@ TEST_P(ExamEndTest, exit_during_an_exam_ends_with_the_toolbar_and_its_windows_op
     GetParam().open(app(), program_->renderer());
     ASSERT_TRUE(GetParam().shown(app()).is_visible());
     ASSERT_GE(OnScreen().size(), 3u);  // the portal, the toolbar and the state's window
-    ExpectEndedAtOnce(RunAndEnd([&] {
+    ExpectEnded(RunAndEnd([&] {
         PressOnScreen(app().form8, "Image2");
         PressOnScreen(app().form59, "Command2");
     }));
@@ -211,7 +204,7 @@ TEST_F(ProgramEndTest, an_end_while_a_message_box_waits_leaves_the_box_and_the_l
         box_waited = QApplication::activeModalWidget() != nullptr;
         rt().EndNow();
     });
-    ExpectEndedAtOnce(RunAndEnd([&] {
+    ExpectEnded(RunAndEnd([&] {
         end.start(100);
         PressOnScreen(app().form12, "Image5");  // the box asks whether the number is right
     }));
@@ -226,7 +219,7 @@ TEST_F(ProgramEndTest, the_last_window_closed_with_hidden_windows_loaded_ends_th
     rt().Run([&] { app().form10.Label3.caption(); });
     QApplication::processEvents();
     ASSERT_NE(program_->renderer().ViewOf(app().form10), nullptr);
-    ExpectEndedAtOnce(RunAndEnd([&] { program_->renderer().ViewOf(app().form8)->close(); }));
+    ExpectEnded(RunAndEnd([&] { program_->renderer().ViewOf(app().form8)->close(); }));
 }
 
 }  // namespace

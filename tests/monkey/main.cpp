@@ -1,26 +1,71 @@
 // scripts/monkey: a long monkey run. Prints events per second, and for a
 // failure the seed and the shortest event list that reproduces it.
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "monkey/Monkey.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: boxi_monkey_run [--seeds N] [--events M] [--first SEED]\n"
+    "  --seeds N     how many seeds to walk, each with the normal and the failing platform (8)\n"
+    "  --events M    events in each walk (20000)\n"
+    "  --first SEED  the first seed; the others follow it (1)\n";
+
+// A whole decimal number, or nothing.
+std::optional<std::uint64_t> Number(const char* text)
+{
+    std::uint64_t value = 0;
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, value);
+    if (text == end || error != std::errc{} || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     int seeds = 8;
     int events = 20000;
     std::uint64_t first = 1;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string flag = argv[i];
+    // A flag it does not know, or a value that is not a number, stops the
+    // run: a misspelt flag must not walk the default seeds and pass.
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--help" || flag == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (flag != "--seeds" && flag != "--events" && flag != "--first") {
+            std::fprintf(stderr, "boxi_monkey_run: unknown argument: %s (--help lists the flags)\n", flag.c_str());
+            return 2;
+        }
+        if (i + 1 == argc) {
+            std::fprintf(stderr, "boxi_monkey_run: %s needs a number\n", flag.c_str());
+            return 2;
+        }
+        const std::optional<std::uint64_t> value = Number(argv[i + 1]);
+        if (flag == "--first" ? !value : !value || *value < 1 || *value > 1000000000) {
+            std::fprintf(stderr, "boxi_monkey_run: %s needs a whole number%s, not \"%s\"\n", flag.c_str(),
+                         flag == "--first" ? "" : " from 1 to 1000000000", argv[i + 1]);
+            return 2;
+        }
         if (flag == "--seeds")
-            seeds = std::atoi(argv[i + 1]);
+            seeds = static_cast<int>(*value);
         else if (flag == "--events")
-            events = std::atoi(argv[i + 1]);
-        else if (flag == "--first")
-            first = std::strtoull(argv[i + 1], nullptr, 10);
+            events = static_cast<int>(*value);
+        else
+            first = *value;
+        ++i;
     }
     int failures = 0;
     long total = 0;

@@ -37,6 +37,11 @@
 namespace boxi::testing {
 namespace {
 
+// How long a test waits for the server or the program before it takes the
+// wait for a hang. Only a hang reaches it: a busy machine under the
+// sanitizers may be many times slower than a quiet one.
+constexpr int kWatchdogMs = 30000;
+
 // One Xvfb and one QApplication on it for the whole test program.
 class XServer : public ::testing::Environment {
 public:
@@ -78,7 +83,7 @@ public:
         std::string number;
         pollfd wait{pipe_fds[0], POLLIN, 0};
         char c = 0;
-        while (poll(&wait, 1, 20000) == 1 && read(pipe_fds[0], &c, 1) == 1 && c != '\n')
+        while (poll(&wait, 1, kWatchdogMs) == 1 && read(pipe_fds[0], &c, 1) == 1 && c != '\n')
             number += c;
         close(pipe_fds[0]);
         if (number.empty()) {
@@ -161,7 +166,7 @@ std::vector<xcb_window_t> Stack()
 }
 
 // Lets events flow until `done` holds, for at most `ms`.
-bool WaitFor(const std::function<bool()>& done, int ms = 5000)
+bool WaitFor(const std::function<bool()>& done, int ms = kWatchdogMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -300,7 +305,7 @@ TEST_P(AlarmTest, the_alarm_takes_the_keyboard_only_from_the_program_itself)
     const auto alarm_window = static_cast<xcb_window_t>(alarm->winId());
 
     const xcb_window_t expected = elsewhere ? other.window() : alarm_window;
-    WaitFor([&] { return InputFocus() == expected; }, 2000);
+    WaitFor([&] { return InputFocus() == expected; });
     Settle(500);
     EXPECT_EQ(InputFocus(), expected);
     const std::vector<xcb_window_t> stack = Stack();
