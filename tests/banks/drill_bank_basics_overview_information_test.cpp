@@ -194,14 +194,10 @@ TEST(DrillBankBasicsOverviewInformation, every_question_is_written_whole_in_its_
                         EndsWith(row.stem, "？"))
                 << row.stem;
 
-            // The analysis names the key it explains.
+            // The analysis names the key it explains, and no other letter as the answer.
             const char key = DrillKeyLetter(section, n);
             EXPECT_NE(row.analysis.find(std::string("答案为") + key), std::string_view::npos) << row.analysis;
-            for (char other = 'A'; other <= 'D'; ++other) {
-                if (other != key) {
-                    EXPECT_EQ(row.analysis.find(std::string("答案为") + other), std::string_view::npos);
-                }
-            }
+            EXPECT_EQ(testing::NamedKeys(row.analysis), std::string(1, key)) << row.analysis;
         }
         EXPECT_EQ(with_blank, shape.with_blank);
     }

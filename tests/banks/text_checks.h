@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <cctype>
 #include <map>
 #include <string>
 #include <string_view>
@@ -86,11 +87,12 @@ inline size_t FindLabelSlip(std::string_view line, const LabelSlip& slip)
 }
 
 // A text as the check for sentences copied between banks compares it, one
-// code point a character: blanks of either width dropped; each name (a text
+// code point a character: blanks of either width dropped; each name (a caption
 // in “ ” quotes, a run of ASCII such as "PowerPoint 2010", "example.com" or
 // "1KB=1024B") one character of its own, the same for the same name, so that
 // a long name neither makes a copy of its own nor hides the words around it;
-// and each closing formula such as "所以答案为" a break no run crosses.
+// and each closing formula such as "所以答案为" a break no run crosses. A
+// quoted clause is no name: its words are compared like the others.
 class RunText {
 public:
     static constexpr char32_t kBreak = 0x110000;  // past Unicode: no character is one
@@ -107,7 +109,7 @@ public:
         std::u32string text;
         for (size_t i = 0; i < plain.size();) {
             size_t end = i;
-            if (plain[i] == U'“' && plain.find(U'”', i) != std::u32string::npos)
+            if (plain[i] == U'“' && IsName(plain, i))
                 end = plain.find(U'”', i) + 1;
             else
                 while (end < plain.size() && plain[end] > U' ' && plain[end] < 0x7F)
@@ -145,6 +147,19 @@ public:
     }
 
 private:
+    // True when the quoted text opening at `open` is a name: a caption such as
+    // “开始” or “页眉和页脚工具-设计”, short and without the marks of a clause.
+    // A quoted clause such as “协议://主机域名/路径” is compared like the words
+    // around it, so that a sentence copied with it does not hide behind it.
+    static bool IsName(std::u32string_view text, size_t open)
+    {
+        constexpr size_t kLongestName = 12;
+        const size_t close = text.find(U'”', open);
+        if (close == std::u32string_view::npos || close - open - 1 > kLongestName)
+            return false;
+        return text.substr(open + 1, close - open - 1).find_first_of(U"，。；：、！？:") == std::u32string_view::npos;
+    }
+
     static std::u32string Decode(std::string_view utf8)
     {
         std::u32string out;
@@ -181,6 +196,39 @@ private:
 
     std::map<std::u32string, char32_t> names_;
 };
+
+// The letters an analysis names as the answer, each once, in the order named:
+// "所以答案为B", "答案是C", "故答案为选项B", "所以选A", "，选D。", "选项A正确".
+// A letter named as a wrong option ("选项A不对", "就会选B") is not one.
+inline std::string NamedKeys(std::string_view analysis)
+{
+    constexpr std::string_view kBefore[] = {"答案为选项", "答案是选项", "答案为", "答案是", "所以选", "因此选", "故选", "应选", "，选"};
+    constexpr std::string_view kAfter[] = {"正确", "是正确的"};
+    std::string named;
+    auto add = [&](char letter) {
+        if (named.find(letter) == std::string::npos)
+            named += letter;
+    };
+    auto letter_at = [&](size_t at) {
+        return at < analysis.size() && analysis[at] >= 'A' && analysis[at] <= 'D' &&
+               (at + 1 == analysis.size() || !std::isalnum(static_cast<unsigned char>(analysis[at + 1])));
+    };
+    for (size_t at = 0; at < analysis.size(); ++at) {
+        for (std::string_view before : kBefore)
+            if (analysis.substr(at, before.size()) == before && letter_at(at + before.size()))
+                add(analysis[at + before.size()]);
+        if (!letter_at(at) || (at > 0 && std::isalnum(static_cast<unsigned char>(analysis[at - 1]))))
+            continue;
+        std::string_view rest = analysis.substr(at + 1);
+        if (rest.starts_with("项"))
+            rest.remove_prefix(std::string_view("项").size());
+        const bool option = at >= 6 && analysis.substr(at - 6, 6) == "选项";
+        for (std::string_view after : kAfter)
+            if (rest.starts_with(after) && (option || rest.data() != analysis.data() + at + 1))
+                add(analysis[at]);
+    }
+    return named;
+}
 
 // Width of a line in a monospaced CJK font: ASCII counts one column, every
 // other character two.

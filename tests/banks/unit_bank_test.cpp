@@ -422,6 +422,16 @@ TEST(UnitBank, a_compared_analysis_drops_blanks_takes_a_name_as_one_character_an
     EXPECT_EQ(compared.Of("单击“插入”选项卡").size(), 6u);
     EXPECT_NE(compared.Of("在Word 2010中"), compared.Of("在Excel 2010中"));
     EXPECT_NE(compared.Of("单击“插入”选项卡"), compared.Of("单击“开始”选项卡"));
+    // A quoted clause (a colon, a comma, or longer than a caption) is compared
+    // letter by letter: two sentences that differ only inside it still share
+    // the words before the difference.
+    const std::u32string path = compared.Of("URL的一般格式为“协议://主机域名/路径”");
+    const std::u32string file = compared.Of("URL的一般格式为“协议://主机域名/路径/文件名”");
+    EXPECT_EQ(path.size(), 19u);
+    EXPECT_EQ(file.substr(0, 18), path.substr(0, 18));
+    EXPECT_EQ(compared.Of("“清晰第一，效率第二”").size(), 11u);
+    EXPECT_EQ(compared.Of("“页眉和页脚工具-设计”").size(), 1u);
+    EXPECT_EQ(compared.Of("“PowerPoint 97-2003 演示文稿”").size(), 7u);
     const std::u32string closing = compared.Of("1KB=1024B。所以答案为C。");
     EXPECT_EQ(closing, (std::u32string{closing[0], U'。', RunText::kBreak, closing[3], U'。'}));
     EXPECT_EQ(compared.Spelt(closing), "1KB=1024B。|C。");
@@ -531,6 +541,55 @@ TEST(UnitBank, no_key_alone_carries_a_gloss_in_the_unit_exam_or_drill_questions)
             if (!row.stem.empty())
                 check(std::string(section.section) + " " + std::to_string(row.number), row.options,
                       banks::DrillKeyLetter(section, row.number));
+}
+
+// The forms in which an analysis names its answer, and the mentions of a
+// wrong option that name none.
+TEST(UnitBank, an_analysis_names_a_key_in_its_closing_forms_and_not_in_a_wrong_options_mention)
+{
+    const struct {
+        std::string_view analysis, named;
+    } cases[] = {
+        {"1KB＝1024B。所以答案为C。", "C"},
+        {"……故答案为选项B。", "B"},
+        {"正确答案是D。", "D"},
+        {"删除只能在队头进行，选A。选项B的队尾是插入的一端。", "A"},
+        {"因此选C；选项A和D都不对。", "C"},
+        {"选项A正确，其余说法都不对。", "A"},
+        {"B项正确。", "B"},
+        {"选项A的说法错误，所以选项A不对。", ""},
+        {"误以为队列还会再倒序一次就会选B。", ""},
+        {"所以A、B、C都不对。", ""},
+        {"Ctrl+A是全选，所以答案为B。", "B"},
+        {"所以答案为A。所以选B。", "AB"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NamedKeys(c.analysis), c.named) << c.analysis;
+}
+
+// Where an analysis names the answer, it names its own row's key, in every
+// bank of choice questions: an analysis copied onto a question with another
+// key gives itself away.
+TEST(UnitBank, an_analysis_that_names_a_key_names_its_own_rows_key)
+{
+    auto check = [](const std::string& where, std::string_view analysis, char key) {
+        for (char named : NamedKeys(analysis))
+            EXPECT_EQ(named, key) << where << ": " << analysis;
+    };
+    for (const UnitTexts* unit : banks::Units())
+        for (const banks::UnitRow& row : unit->rows)
+            check(std::string(unit->name) + " " + std::to_string(row.number), row.analysis.Text(),
+                  unit->keys[row.number - 1]);
+    for (const banks::ExamChoiceSet* set : banks::WrittenExamChoiceSets()) {
+        int n = 0;
+        for (const banks::ExamChoiceRow& row : set->rows)
+            check(std::string(set->name) + " " + std::to_string(++n), row.AnswerAnalysis,
+                  row.AnswerKey.empty() ? '?' : row.AnswerKey.front());
+    }
+    for (const banks::DrillSection& section : banks::DrillSections())
+        for (const banks::DrillRow& row : section.rows)
+            check(std::string(section.section) + " " + std::to_string(row.number), row.analysis,
+                  banks::DrillKeyLetter(section, row.number));
 }
 
 TEST(UnitBank, the_given_rows_load_verbatim)
