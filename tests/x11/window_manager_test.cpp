@@ -281,6 +281,14 @@ private:
     void Dock(const QRect& rect, const std::vector<std::uint32_t>& strut)
     {
         const xcb_window_t window = CreateWindow(rect);
+        // At its own place, which the window manager keeps.
+        std::vector<std::uint32_t> hints(18, 0);
+        hints[0] = 1 | 2 | 4 | 8;  // the position and size the program and the user asked for
+        hints[1] = static_cast<std::uint32_t>(rect.x());
+        hints[2] = static_cast<std::uint32_t>(rect.y());
+        hints[3] = static_cast<std::uint32_t>(rect.width());
+        hints[4] = static_cast<std::uint32_t>(rect.height());
+        SetNumbers(window, "WM_NORMAL_HINTS", XCB_ATOM_WM_SIZE_HINTS, hints);
         SetNumbers(window, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, {Atom(connection(), "_NET_WM_WINDOW_TYPE_DOCK")});
         SetNumbers(window, "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL, strut);
         SetNumbers(window, "_NET_WM_STRUT", XCB_ATOM_CARDINAL, {strut[0], strut[1], strut[2], strut[3]});
