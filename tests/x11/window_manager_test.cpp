@@ -198,7 +198,8 @@ public:
     }
 
 private:
-    // The window manager is up once it names its check window on the root.
+    // The window manager is up once it names its check window on the root
+    // and has set out the work area, the last of its start.
     bool WindowManagerRuns()
     {
         xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -206,7 +207,8 @@ private:
         QElapsedTimer clock;
         clock.start();
         while (!xcb_connection_has_error(connection) && clock.elapsed() < kWatchdogMs) {
-            if (!Numbers(connection, Root(connection), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).empty()) {
+            if (!Numbers(connection, Root(connection), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).empty() &&
+                !Numbers(connection, Root(connection), "_NET_WORKAREA").empty()) {
                 runs = true;
                 break;
             }
