@@ -197,20 +197,21 @@ QRect Renderer::OpeningArea(const ui::Window& window, const QWidget* opener) con
     QScreen* screen = opener && opener->screen() ? opener->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return {};
-    // A visible strip without a frame along the top edge of the screen (the
-    // exam toolbar, which stays above every window) keeps that band for
-    // itself: a window opening beneath it would hide its title bar there.
-    // Where the window manager already keeps the band free (the strip
-    // reserves it), the available area begins below it.
-    const int screen_top = screen->geometry().top();
+    // A visible strip along the top of the screen (the exam toolbar, which
+    // stays above every window) keeps that band for itself: a window opening
+    // beneath it would hide its title bar there. It counts from its real
+    // bottom edge, below any desktop panel above it, and only on its own
+    // screen. Where the window manager already keeps the band free (the
+    // strip reserves it), the available area begins below it.
     QRect area = screen->availableGeometry();
     int strip_bottom = area.top();
-    for (const ui::Window* other : runtime_.windows()) {
+    for (const auto& [other, view] : views_) {
         const ui::WindowProps& props = other->peek();
-        if (other == &window || !other->is_visible() || props.border_style != ui::BorderStyle::None ||
-            props.start_position != ui::StartPosition::Manual || props.top > screen_top)
+        if (other == &window || !other->is_visible() || !view || !view->isVisible() ||
+            props.border_style != ui::BorderStyle::None || props.start_position != ui::StartPosition::Manual ||
+            view->screen() != screen || view->geometry().top() > area.top())
             continue;
-        strip_bottom = std::max(strip_bottom, screen_top + props.client_height);
+        strip_bottom = std::max(strip_bottom, view->frameGeometry().bottom() + 1);
     }
     area.setTop(strip_bottom);
     return area;

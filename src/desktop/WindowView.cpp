@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QScreen>
@@ -408,8 +409,7 @@ void WindowView::PrepareAhead()
 void WindowView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (IsTopStrip())
-        ReleaseTopBand(*this);
+    KeepBandReserved(false);
     // A window the program hides stays loaded, but its picture on screen is
     // painted anew whenever it is shown again: its backing store (1 to
     // 2.5 MiB) goes back now, and the next paint makes it again.
@@ -425,17 +425,36 @@ void WindowView::showEvent(QShowEvent* event)
     if (!event->spontaneous())
         KeepFocusOffPressables();
     QWidget::showEvent(event);
-    if (IsTopStrip())
-        ReserveTopBand(*this);
+    KeepBandReserved(true);
 }
 
-// A window without a frame that stays on top along the top edge of its
-// screen: the exam toolbar.
+// The window system may put the strip elsewhere than asked once it shows it
+// (a window manager's placement): the band follows it.
+void WindowView::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    KeepBandReserved(isVisible());
+}
+
+void WindowView::KeepBandReserved(bool shown)
+{
+    if (shown && IsTopStrip()) {
+        ReserveTopBand(*this);
+        band_reserved_ = true;
+    } else if (band_reserved_) {
+        ReleaseTopBand(*this);
+        band_reserved_ = false;
+    }
+}
+
+// Its top counts against the available area, not the screen: a desktop
+// panel along the top keeps the strip below it. Once the band is reserved,
+// the available area begins below the strip, which still stands above it.
 bool WindowView::IsTopStrip() const
 {
     const QScreen* on = screen();
     return window_.peek().border_style == ui::BorderStyle::None && (windowFlags() & Qt::WindowStaysOnTopHint) &&
-           on && geometry().top() <= on->geometry().top();
+           on && geometry().top() <= on->availableGeometry().top();
 }
 
 // Shown again, a window gives the focus back to the control it last held

@@ -65,6 +65,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -88,6 +89,9 @@ private:
     void KeepFocusOffPressables();
     ui::Control* ControlOf(const QWidget* widget) const;
     bool IsTopStrip() const;
+    // Reserves the strip's band while it is shown as a top strip, and gives
+    // the band back once it is not.
+    void KeepBandReserved(bool shown);
     // The widget of a control, or null; for the Tab order (TabOrder.cpp).
     std::function<QWidget*(ui::Control&)> WidgetLookup() const;
 
@@ -98,6 +102,7 @@ private:
     std::uint64_t focus_serial_ = ~std::uint64_t{0};
     bool placed_ = false;
     bool paint_due_ = false;
+    bool band_reserved_ = false;
     QWidget* client_ = nullptr;
     QSize client_size_;
     QMenuBar* menu_bar_ = nullptr;

@@ -9,14 +9,17 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "DesktopFixture.h"
 #include "desktop/Placement.h"
+#include "desktop/Strut.h"
 #include "desktop/WindowView.h"
 #include "desktop/controls/ControlSupport.h"
 #include "desktop/controls/Label.h"
@@ -369,6 +372,48 @@ TEST_F(PlacementDesktopTest, a_wrapped_label_spaces_its_lines_as_wide_as_its_hei
         const auto drawn = whole(notes, app.form27.Label1.peek().caption);
         EXPECT_LT(drawn.spacing, 1.0);
         EXPECT_NEAR(drawn.bottom, notes->contentsRect().bottom() + 1, 1.0) << "closer than the height asks";
+    }
+}
+
+// The band the toolbar reserves, from the top edge of the whole desktop (the
+// root window) down to the strip's bottom edge, across the strip's width;
+// the strip in the window system's pixels, its screen as Qt gives it.
+TEST(TopStrutTest, the_band_runs_from_the_desktops_top_edge_to_the_strips_bottom_on_its_screen)
+{
+    using Strut = std::optional<desktop::StrutValues>;
+    const auto top = [](std::uint32_t bottom, std::uint32_t first_x, std::uint32_t last_x) {
+        return Strut(desktop::StrutValues{0, 0, bottom, 0, 0, 0, 0, 0, first_x, last_x, 0, 0});
+    };
+    struct Case {
+        const char* what;
+        QRect strip;
+        QRect screen;
+        qreal ratio;
+        Strut strut;
+    };
+    const Case cases[] = {
+        {"one screen", QRect(40, 0, 901, 42), QRect(0, 0, 1366, 768), 1, top(42, 40, 940)},
+        {"one screen, below a 27 pixel panel: the band takes the panel's too", QRect(40, 27, 901, 42),
+         QRect(0, 0, 1366, 768), 1, top(69, 40, 940)},
+        {"the right of two side by side", QRect(1960, 0, 901, 42), QRect(1920, 0, 1920, 1080), 1,
+         top(42, 1960, 2860)},
+        {"the upper of two stacked", QRect(40, 0, 901, 42), QRect(0, 0, 1920, 1080), 1, top(42, 40, 940)},
+        {"the lower of two stacked: the band would take the upper screen's top", QRect(40, 1080, 901, 42),
+         QRect(0, 1080, 1920, 1080), 1, std::nullopt},
+        {"a screen beside another, lower down", QRect(1960, 200, 901, 42), QRect(1920, 200, 1920, 1080), 1,
+         std::nullopt},
+        {"a second screen at twice the scale, at 2560 in pixels", QRect(2640, 0, 1802, 84),
+         QRect(2560, 0, 1920, 1080), 2, top(84, 2640, 4441)},
+        {"a scaled second screen, below a 54 pixel panel", QRect(2640, 54, 1802, 84), QRect(2560, 0, 1920, 1080),
+         2, top(138, 2640, 4441)},
+        {"a strip reaching past its screen's edge is cut there", QRect(5000, 0, 1802, 84),
+         QRect(2560, 0, 1920, 1080), 2, top(84, 5000, 6399)},
+        {"a strip off its screen reserves nothing", QRect(40, 0, 901, 42), QRect(2560, 0, 1920, 1080), 2,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(desktop::TopStrut(c.strip, c.screen, c.ratio), c.strut);
     }
 }
 
