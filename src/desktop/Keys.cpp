@@ -43,7 +43,7 @@ bool EnterPressesDefault(ui::Runtime& runtime, ui::Window& window, const ui::Con
 WindowKey TakeWindowKey(const QKeyEvent& event, ui::Runtime& runtime, ui::Window& window,
                         const ui::Control* focused)
 {
-    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    if (!controls::IsPlainKey(&event))
         return WindowKey::Left;
     if (event.key() == Qt::Key_F6)
         return WindowKey::ToStrip;

@@ -36,7 +36,7 @@ protected:
     }
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (IsEnter(event) && event->modifiers() == Qt::NoModifier) {
+        if (IsEnter(event) && IsPlainKey(event)) {
             if (!event->isAutoRepeat())
                 click();
             return;

@@ -57,6 +57,7 @@ int ShiftOf(Qt::KeyboardModifiers modifiers)
 }
 
 bool IsEnter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
+bool IsPlainKey(const QKeyEvent* event) { return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
 
 QColor Resolve(ui::Color color, const QPalette& palette)
 {
@@ -136,7 +137,7 @@ void ClickTracker::Release(QWidget* widget, QMouseEvent* event)
 
 bool ClickTracker::Key(QWidget* widget, QKeyEvent* event)
 {
-    const bool press = event->modifiers() == Qt::NoModifier && (IsEnter(event) || event->key() == Qt::Key_Space);
+    const bool press = IsPlainKey(event) && (IsEnter(event) || event->key() == Qt::Key_Space);
     if (!press || widget->focusPolicy() == Qt::NoFocus)
         return false;
     if (!event->isAutoRepeat() && on_click)
