@@ -352,7 +352,7 @@ struct Press {
 const Press kPresses[] = {
     {"click", [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }},
     {"Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }},
-    {"keypad Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Enter); }},
+    {"keypad Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier); }},
     {"Space", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }},
 };
 
