@@ -48,7 +48,7 @@ WindowKey TakeWindowKey(const QKeyEvent& event, ui::Runtime& runtime, ui::Window
     if (event.key() == Qt::Key_F6)
         return WindowKey::ToStrip;
     const bool escape = event.key() == Qt::Key_Escape;
-    if (!(escape || controls::IsEnter(&event)) || event.isAutoRepeat())
+    if (!(escape || controls::IsEnter(&event)) || controls::IsRepeat(&event))
         return WindowKey::Left;
     bool pressed = false;
     if (escape)

@@ -100,22 +100,29 @@ protected:
         QApplication::processEvents();
     }
 
-    // A key held down: its press, then the window system's auto-repeated
-    // presses, each to whatever has the focus by then, and one release.
-    void HoldKey(Qt::Key key, int repeats = 4)
+    // A key held down: its press, then the window system's repeats, each a
+    // release and a press at one moment, to whatever has the focus by then,
+    // and its release. Qt marks the repeats as such when it reads each pair
+    // together (`marked`), and not when a busy machine splits a pair.
+    void HoldKey(Qt::Key key, bool marked, int repeats = 4)
     {
-        QWidget* focus = Focus();
-        ASSERT_NE(focus, nullptr) << "no widget has the focus for the key";
-        QTest::keyPress(focus, key);
-        QApplication::processEvents();
-        for (int k = 0; k < repeats && Focus(); ++k) {
-            QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
-            QApplication::sendEvent(Focus(), &repeat);
+        ulong time = 100000;
+        auto send = [&](QEvent::Type type, bool repeat) {
+            QWidget* focus = Focus();
+            if (!focus)
+                return;
+            QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+            event.setTimestamp(time);
+            QApplication::sendEvent(focus, &event);
             QApplication::processEvents();
+        };
+        send(QEvent::KeyPress, false);
+        time += 660;
+        for (int k = 0; k < repeats; ++k, time += 40) {
+            send(QEvent::KeyRelease, marked);
+            send(QEvent::KeyPress, marked);
         }
-        if (QWidget* last = Focus())
-            QTest::keyRelease(last, key);
-        QApplication::processEvents();
+        send(QEvent::KeyRelease, false);
     }
 
     desktop::WindowView* Activate(ui::Window& window)
@@ -1173,14 +1180,14 @@ std::vector<HeldRow> HeldRows()
     };
 }
 
-class HeldKeyTest : public KeyboardTest, public ::testing::WithParamInterface<HeldRow> {};
+class HeldKeyTest : public KeyboardTest, public ::testing::WithParamInterface<std::tuple<HeldRow, bool>> {};
 
-// A key held down presses once: its auto-repeats press nothing, neither in
-// the control that took the press nor in the window that has the focus
-// after it.
+// A key held down presses once: its repeats press nothing, neither in the
+// control that took the press nor in the window that has the focus after
+// it, whether or not Qt marked them as repeats.
 TEST_P(HeldKeyTest, a_held_key_presses_once)
 {
-    const HeldRow& row = GetParam();
+    const auto& [row, marked] = GetParam();
     (this->*row.open)();
     ASSERT_FALSE(HasFatalFailure());
     desktop::WindowView* view = Activate(row.window(app));
@@ -1190,12 +1197,12 @@ TEST_P(HeldKeyTest, a_held_key_presses_once)
     control->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(FocusName().toStdString(), row.focus);
     ASSERT_FALSE(row.pressed_once(app, fake));
-    HoldKey(row.key);
+    HoldKey(row.key, marked);
     EXPECT_TRUE(row.pressed_once(app, fake));
     EXPECT_FALSE(app.runtime().ended());
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, HeldKeyTest, ::testing::ValuesIn(HeldRows()));
+INSTANTIATE_TEST_SUITE_P(Keys, HeldKeyTest, ::testing::Combine(::testing::ValuesIn(HeldRows()), ::testing::Bool()));
 
 // --- Esc: the way back of the small windows ----------------------------------
 

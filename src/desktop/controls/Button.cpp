@@ -37,7 +37,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         if (IsEnter(event) && IsPlainKey(event)) {
-            if (!event->isAutoRepeat())
+            if (!IsRepeat(event))
                 click();
             return;
         }

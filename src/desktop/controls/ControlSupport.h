@@ -60,6 +60,8 @@ bool IsEnter(const QKeyEvent* event);
 // Whether the key came without Shift, Ctrl, Alt or Meta; the keypad's keys
 // (its Enter) count as plain keys.
 bool IsPlainKey(const QKeyEvent* event);
+// Whether a key press repeats a key held down rather than a new stroke.
+bool IsRepeat(const QKeyEvent* event);
 
 QColor Resolve(ui::Color color, const QPalette& palette);
 void ApplyColors(QWidget* widget, const ui::Props& props, bool fill);
