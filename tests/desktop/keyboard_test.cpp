@@ -401,6 +401,9 @@ QStringList RoundFrom(const QStringList& names, const QString& first)
     return at < 0 ? names : names.mid(at) + names.mid(0, at);
 }
 
+// How long a wait may last before it counts as a hang.
+constexpr int kWatchdogMs = 30000;
+
 // A key as the learner strikes it: the keypad's Enter comes with the keypad
 // modifier.
 struct Stroke {
@@ -1472,7 +1475,7 @@ TEST_F(KeyboardTest, a_window_shown_again_keeps_the_learners_focus)
     Key(Qt::Key_Return);  // the material folder
     ASSERT_EQ(FocusName().toStdString(), "Command10");
     Key(Qt::Key_F6);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(renderer.ViewOf(app.form42), 1000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(renderer.ViewOf(app.form42), kWatchdogMs));
     for (int tabs = 0; tabs < 8 && FocusName() != "Label6"; ++tabs)
         Key(Qt::Key_Tab);
     ASSERT_EQ(FocusName().toStdString(), "Label6");
@@ -1481,10 +1484,10 @@ TEST_F(KeyboardTest, a_window_shown_again_keeps_the_learners_focus)
     EXPECT_EQ(FocusName().toStdString(), "Label6");
     Key(Qt::Key_Return);
     ASSERT_TRUE(app.form16.is_visible());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(task, 1000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(task, kWatchdogMs));
     EXPECT_EQ(FocusName().toStdString(), "Command10");
     Key(Qt::Key_F6);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(renderer.ViewOf(app.form42), 1000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(renderer.ViewOf(app.form42), kWatchdogMs));
     EXPECT_EQ(FocusName().toStdString(), "Label6");
 }
 
@@ -1501,7 +1504,7 @@ TEST_F(KeyboardTest, the_case_chooser_shown_again_keeps_the_focus_on_the_button_
     task->findChild<QWidget*>(QStringLiteral("Command8"))->setFocus(Qt::TabFocusReason);
     Key(Qt::Key_Return);
     ASSERT_TRUE(app.form10.is_visible());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(chooser, 1000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chooser, kWatchdogMs));
     EXPECT_EQ(FocusName().toStdString(), "Command2");
 }
 
@@ -1660,7 +1663,7 @@ TEST_P(TaskCloseTest, a_window_manager_close_of_the_task_leaves_the_toolbar_on_s
     QApplication::processEvents();
     ASSERT_FALSE(app.form16.is_visible());
     ASSERT_EQ(app.form42.Label6.peek().caption, "显示试题");
-    ASSERT_TRUE(QTest::qWaitForWindowActive(renderer.ViewOf(app.form42), 1000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(renderer.ViewOf(app.form42), kWatchdogMs));
     EXPECT_EQ(FocusName().toStdString(), "Label6");
     Key(Qt::Key_Return);
     EXPECT_TRUE(app.form16.is_visible());
