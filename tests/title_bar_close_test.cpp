@@ -222,6 +222,7 @@ TEST_F(TitleBarCloseEffectsTest, the_task_window_in_the_exam_is_hidden_for_the_t
     EXPECT_FALSE(rt().ended());
     EXPECT_FALSE(app.form16.is_visible());
     EXPECT_EQ(app.form42.Label6.caption(), "显示试题");
+    EXPECT_EQ(app.form42.focused(), &app.form42.Label6) << "Enter on the toolbar shows the task again";
     EXPECT_TRUE(app.set_loader.CaseBankHeld()) << "hiding the task keeps the exam's set";
 
     // The toolbar's next click brings the task back, read afresh from the

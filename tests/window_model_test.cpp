@@ -464,6 +464,32 @@ TEST_F(WindowModelTest, a_late_timer_ticks_once_and_not_inside_a_running_operati
     EXPECT_EQ(runtime.NextTimerDue(), 6000);
 }
 
+// A tick delivered late comes once, and the next one follows a whole
+// interval after the one that was due or, when that time has come too,
+// after the delivery: never at once behind a late one.
+TEST_F(WindowModelTest, a_late_tick_is_followed_by_the_next_one_a_whole_interval_on)
+{
+    struct Row {
+        std::int64_t delivered;
+        std::int64_t next;
+    };
+    for (const Row& row : {Row{1000, 2000}, Row{1001, 2000}, Row{1999, 2000}, Row{2000, 3000}, Row{2001, 3001},
+                           Row{5000, 6000}}) {
+        SCOPED_TRACE("delivered at " + std::to_string(row.delivered));
+        int ticks = 0;
+        a.Timer1.on_timer = [&] { ++ticks; };
+        fake.now_ms = 0;
+        runtime.Run([&] {
+            a.Unload();
+            a.Show();  // armed afresh: due at 1000
+        });
+        fake.now_ms = row.delivered;
+        runtime.FireDueTimers(row.delivered);
+        EXPECT_EQ(ticks, 1);
+        EXPECT_EQ(runtime.NextTimerDue(), row.next);
+    }
+}
+
 // An operation yields only while a message box it shows waits: the ticks
 // that fall due then are delivered then, each as an operation of its own
 // that the screen is synced after, and the operation goes on after its box

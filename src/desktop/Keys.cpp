@@ -43,12 +43,12 @@ bool EnterPressesDefault(ui::Runtime& runtime, ui::Window& window, const ui::Con
 WindowKey TakeWindowKey(const QKeyEvent& event, ui::Runtime& runtime, ui::Window& window,
                         const ui::Control* focused)
 {
-    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    if (!controls::IsPlainKey(&event))
         return WindowKey::Left;
     if (event.key() == Qt::Key_F6)
         return WindowKey::ToStrip;
     const bool escape = event.key() == Qt::Key_Escape;
-    if (!(escape || controls::IsEnter(&event)) || event.isAutoRepeat())
+    if (!(escape || controls::IsEnter(&event)) || controls::IsRepeat(&event))
         return WindowKey::Left;
     bool pressed = false;
     if (escape)

@@ -55,6 +55,8 @@ public:
     // Keeps `notice`, a top-level window of its own, above every view until
     // it closes.
     void KeepAbove(QWidget* notice);
+    // Whether the renderer is set to wake up for the model's next tick.
+    bool tick_scheduled() const { return timer_.isActive(); }
 
 private:
     void Sync();

@@ -458,8 +458,8 @@ bool WindowView::IsTopStrip() const
 }
 
 // Shown again, a window gives the focus back to the control it last held
-// it on. A picture or label pressed as a button holds it only here, never
-// in the model: there the window's own focused control (the login's entry)
+// it on. A picture or label pressed as a button holds it only here, not in
+// the model: there the window's own focused control (the login's entry)
 // takes it, as on the window's first showing.
 void WindowView::KeepFocusOffPressables()
 {

@@ -117,8 +117,11 @@ int FakePlatform::PopupMenu(const PopupMenuRequest& request)
 {
     int choice = -1;
     if (!popup_choices_.empty()) {
-        choice = popup_choices_.front();
+        ScriptedChoice scripted = std::move(popup_choices_.front());
         popup_choices_.pop_front();
+        choice = scripted.index;
+        if (scripted.meanwhile)
+            scripted.meanwhile();
     }
     std::string items;
     for (const auto& item : request.items)

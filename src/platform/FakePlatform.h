@@ -47,8 +47,11 @@ public:
     const std::vector<MessageBoxRequest>& boxes() const { return boxes_; }
 
     // The next pop-up menu returns this item index; unscripted menus close
-    // with no choice.
-    void ChooseNextPopupItem(int index) { popup_choices_.push_back(index); }
+    // with no choice. `meanwhile` runs while the menu is open.
+    void ChooseNextPopupItem(int index, std::function<void()> meanwhile = {})
+    {
+        popup_choices_.push_back({index, std::move(meanwhile)});
+    }
 
     // The virtual clock.
     std::int64_t now_ms = 0;
@@ -96,7 +99,11 @@ private:
     };
     std::deque<ScriptedAnswer> box_answers_;
     std::vector<MessageBoxRequest> boxes_;
-    std::deque<int> popup_choices_;
+    struct ScriptedChoice {
+        int index;
+        std::function<void()> meanwhile;
+    };
+    std::deque<ScriptedChoice> popup_choices_;
     std::deque<double> rnd_values_;
     std::map<std::pair<FolderCall, std::string>, std::string> folder_failures_;
     std::uint64_t rnd_state_ = 1;

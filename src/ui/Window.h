@@ -41,8 +41,10 @@ struct WindowProps {
     bool escape_closes = false;
 };
 
-// Whether the window's focus can rest on the control: not on labels,
-// pictures, frames, shapes, lines, timers or menus.
+// Whether the window's focus can rest on the control of its own accord (at
+// its load, and when it is shown again): not on labels, pictures, frames,
+// shapes, lines, timers or menus. A window's code may still put it on a
+// label or picture that acts as a button.
 bool CanHoldFocus(const Control& control);
 
 // One window class of the program. There is exactly one instance for the

@@ -352,7 +352,7 @@ struct Press {
 const Press kPresses[] = {
     {"click", [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }},
     {"Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }},
-    {"keypad Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Enter); }},
+    {"keypad Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier); }},
     {"Space", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }},
 };
 
@@ -1012,6 +1012,38 @@ TEST_F(TimedExamDesktopTest, a_waiting_message_box_with_ticks_due_does_not_spin)
     };
     ASSERT_TRUE(app.runtime().Click(app.form46.Command1));
     EXPECT_LT(wakes_in_box, 50) << "the event loop spun while the box waited";
+}
+
+// A pop-up menu holds the ticks back until it closes: the renderer does not
+// wake for them meanwhile (it would find none it may deliver and wake again
+// at once, spinning), and once the menu is gone it delivers them.
+TEST_F(TimedExamDesktopTest, ticks_due_while_a_popup_menu_is_open_leave_the_renderer_asleep)
+{
+    app.Start();
+    app.runtime().Run([&] {
+        app.form42.Show();
+        app.form16.Show();
+    });
+    QApplication::processEvents();
+    ASSERT_TRUE(renderer.tick_scheduled());
+    bool asleep_at_opening = false;
+    bool asleep_after_events = false;
+    int seconds_in_menu = -1;
+    fake.ChooseNextPopupItem(-1, [&] {
+        asleep_at_opening = !renderer.tick_scheduled();
+        fake.now_ms += 5000;  // the countdown's ticks fall due
+        for (int k = 0; k < 20; ++k)
+            QApplication::processEvents();
+        asleep_after_events = !renderer.tick_scheduled();
+        seconds_in_menu = app.form42.SecondsLeft;
+    });
+    ASSERT_TRUE(app.runtime().MouseDown(app.form16.Text1, ui::kRightButton));
+    ASSERT_EQ(fake.Entries("PopupMenu").size(), 1u);
+    EXPECT_TRUE(asleep_at_opening);
+    EXPECT_TRUE(asleep_after_events);
+    EXPECT_EQ(seconds_in_menu, 60) << "a tick came inside the menu";
+    EXPECT_TRUE(renderer.tick_scheduled());
+    QTRY_VERIFY_WITH_TIMEOUT(app.form42.SecondsLeft == 59, 30000);
 }
 
 // The renderer wakes for the ticks while a box waits: the countdown on

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,6 +47,7 @@ public:
     void OpenModeChoice();
     void OpenLogin();
     void OpenLoginToConfirm();  // the login, its confirmation to be answered Yes
+    void OpenLoginWithUnknownNumber();
     void OpenLock();
     void OpenLockAsking();  // five seconds on, "58143" in its entry
     void OpenUnitTest();
@@ -63,6 +65,7 @@ public:
     void OpenReferenceAnswer();
     void OpenPracticeNotes();
     void OpenAlarm();
+    void OpenAlarmOverProgressPage();
     void OpenProgressPage();
     void OpenPortal() { app.Start(); }
     void OpenCourseMenu();
@@ -89,12 +92,37 @@ protected:
         return {};
     }
 
-    void Key(Qt::Key key)
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget* focus = Focus();
         ASSERT_NE(focus, nullptr) << "no widget has the focus for the key";
-        QTest::keyClick(focus, key);
+        QTest::keyClick(focus, key, modifiers);
         QApplication::processEvents();
+    }
+
+    // A key held down: its press, then the window system's repeats, each a
+    // release and a press at one moment, to whatever has the focus by then,
+    // and its release. Qt marks the repeats as such when it reads each pair
+    // together (`marked`), and not when a busy machine splits a pair.
+    void HoldKey(Qt::Key key, bool marked, int repeats = 4)
+    {
+        ulong time = 100000;
+        auto send = [&](QEvent::Type type, bool repeat) {
+            QWidget* focus = Focus();
+            if (!focus)
+                return;
+            QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+            event.setTimestamp(time);
+            QApplication::sendEvent(focus, &event);
+            QApplication::processEvents();
+        };
+        send(QEvent::KeyPress, false);
+        time += 660;
+        for (int k = 0; k < repeats; ++k, time += 40) {
+            send(QEvent::KeyRelease, marked);
+            send(QEvent::KeyPress, marked);
+        }
+        send(QEvent::KeyRelease, false);
     }
 
     desktop::WindowView* Activate(ui::Window& window)
@@ -182,6 +210,12 @@ void KeyboardTest::OpenLoginToConfirm()
 {
     OpenLogin();
     fake.AnswerNextBox(platform::MsgAnswer::Yes);
+}
+
+void KeyboardTest::OpenLoginWithUnknownNumber()
+{
+    OpenLogin();
+    ASSERT_TRUE(app.runtime().Type(app.form12.Text1, "123"));
 }
 
 void KeyboardTest::OpenLock()
@@ -301,6 +335,13 @@ void KeyboardTest::OpenProgressPage()
     Click(app.form42.Label2);
 }
 
+void KeyboardTest::OpenAlarmOverProgressPage()
+{
+    OpenProgressPage();
+    app.runtime().Run([&] { app.form17.Show(); });
+    ASSERT_TRUE(app.form15.is_visible());
+}
+
 void KeyboardTest::OpenCourseMenu()
 {
     app.Start();
@@ -359,6 +400,23 @@ QStringList RoundFrom(const QStringList& names, const QString& first)
     const qsizetype at = names.indexOf(first);
     return at < 0 ? names : names.mid(at) + names.mid(0, at);
 }
+
+// How long a wait may last before it counts as a hang.
+constexpr int kWatchdogMs = 30000;
+
+// A key as the learner strikes it: the keypad's Enter comes with the keypad
+// modifier.
+struct Stroke {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+void PrintTo(const Stroke& stroke, std::ostream* out) { *out << stroke.name; }
+
+const Stroke kReturn{"Return", Qt::Key_Return};
+const Stroke kKeypadEnter{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier};
+const Stroke kSpace{"Space", Qt::Key_Space};
 
 // --- Tab order --------------------------------------------------------------
 
@@ -478,7 +536,7 @@ std::vector<LabelRow> LabelRows()
     };
 }
 
-class LabelButtonTest : public KeyboardTest, public ::testing::WithParamInterface<std::tuple<LabelRow, Qt::Key>> {};
+class LabelButtonTest : public KeyboardTest, public ::testing::WithParamInterface<std::tuple<LabelRow, Stroke>> {};
 
 // The colour most of the image has: a label's background.
 QRgb MostCommonColour(const QImage& image)
@@ -496,7 +554,7 @@ QRgb MostCommonColour(const QImage& image)
 // Enter and Space press it through its click handler.
 TEST_P(LabelButtonTest, tab_reaches_it_it_marks_its_focus_and_enter_or_space_presses_it)
 {
-    const auto& [row, key] = GetParam();
+    const auto& [row, stroke] = GetParam();
     (this->*row.open)();
     ASSERT_FALSE(HasFatalFailure());
     desktop::WindowView* view = Activate(row.window(app));
@@ -538,13 +596,13 @@ TEST_P(LabelButtonTest, tab_reaches_it_it_marks_its_focus_and_enter_or_space_pre
     EXPECT_TRUE(around() == without) << "the focus mark stays after the focus left";
     label->setFocus(Qt::TabFocusReason);
     ASSERT_FALSE(row.pressed(app));
-    Key(key);
+    Key(stroke.key, stroke.modifiers);
     EXPECT_TRUE(row.pressed(app));
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, LabelButtonTest,
                          ::testing::Combine(::testing::ValuesIn(LabelRows()),
-                                            ::testing::Values(Qt::Key_Return, Qt::Key_Space)));
+                                            ::testing::Values(kReturn, kKeypadEnter, kSpace)));
 
 // One of each kind of label and picture that acts as a button, each well
 // inside its window: a click is tested against the control's own rectangle,
@@ -1012,11 +1070,12 @@ std::vector<EnterRow> EnterRows()
     };
 }
 
-class EnterTest : public KeyboardTest, public ::testing::WithParamInterface<EnterRow> {};
+class EnterTest : public KeyboardTest, public ::testing::WithParamInterface<std::tuple<EnterRow, Stroke>> {};
 
+// The keypad's Enter works as the main one.
 TEST_P(EnterTest, enter_in_the_entry_presses_the_forward_button)
 {
-    const EnterRow& row = GetParam();
+    const auto& [row, stroke] = GetParam();
     (this->*row.open)();
     ASSERT_FALSE(HasFatalFailure());
     desktop::WindowView* view = Activate(row.window(app));
@@ -1026,12 +1085,13 @@ TEST_P(EnterTest, enter_in_the_entry_presses_the_forward_button)
     entry->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(FocusName().toStdString(), row.entry);
     ASSERT_FALSE(row.pressed(app));
-    Key(Qt::Key_Return);
+    Key(stroke.key, stroke.modifiers);
     EXPECT_TRUE(row.pressed(app));
     EXPECT_FALSE(app.runtime().ended());
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, EnterTest, ::testing::ValuesIn(EnterRows()));
+INSTANTIATE_TEST_SUITE_P(Entries, EnterTest,
+                         ::testing::Combine(::testing::ValuesIn(EnterRows()), ::testing::Values(kReturn, kKeypadEnter)));
 
 std::vector<EnterRow> ChooserLists()
 {
@@ -1090,6 +1150,63 @@ TEST_F(KeyboardTest, enter_elsewhere_presses_no_forward_button)
     EXPECT_FALSE(app.form7.is_loaded());
 }
 
+// --- Keys held down -----------------------------------------------------------
+
+struct HeldRow {
+    const char* name;
+    Opener open;
+    WindowGetter window;
+    const char* focus;  // where the key is pressed
+    Qt::Key key;
+    std::function<bool(App&, const platform::FakePlatform&)> pressed_once;
+};
+
+void PrintTo(const HeldRow& row, std::ostream* out) { *out << row.name; }
+
+std::vector<HeldRow> HeldRows()
+{
+    using T = KeyboardTest;
+    return {
+        {"Enter on the toolbar's 隐藏试题 hides the task, and a repeat does not show it again", &T::StartExam,
+         WindowOf<&App::form42>, "Label6", Qt::Key_Return,
+         [](App& a, const platform::FakePlatform&) { return !a.form16.is_visible() && a.form42.Label6.peek().caption == "显示试题"; }},
+        {"Enter on the choice window's next arrow goes one question on", &T::OpenChoiceWindow,
+         WindowOf<&App::form20>, "Image2(1)", Qt::Key_Return, [](App& a, const platform::FakePlatform&) { return a.m.CurrentQuestion == 2; }},
+        {"Enter on the drill's 下一题 goes one question on", &T::OpenDrill, WindowOf<&App::form6>, "cmd(1)",
+         Qt::Key_Return, [](App& a, const platform::FakePlatform&) { return a.m.CurrentQuestion == 2; }},
+        {"Enter in the login's entry with an unknown number asks once", &T::OpenLoginWithUnknownNumber, WindowOf<&App::form12>,
+         "Text1", Qt::Key_Return,
+         [](App& a, const platform::FakePlatform& f) { return a.form12.is_visible() && f.boxes().size() == 1; }},
+        {"Esc on the alarm over the progress page closes the alarm only", &T::OpenAlarmOverProgressPage,
+         WindowOf<&App::form17>, "Command1", Qt::Key_Escape,
+         [](App& a, const platform::FakePlatform&) { return !a.form17.is_visible() && a.form15.is_visible(); }},
+    };
+}
+
+class HeldKeyTest : public KeyboardTest, public ::testing::WithParamInterface<std::tuple<HeldRow, bool>> {};
+
+// A key held down presses once: its repeats press nothing, neither in the
+// control that took the press nor in the window that has the focus after
+// it, whether or not Qt marked them as repeats.
+TEST_P(HeldKeyTest, a_held_key_presses_once)
+{
+    const auto& [row, marked] = GetParam();
+    (this->*row.open)();
+    ASSERT_FALSE(HasFatalFailure());
+    desktop::WindowView* view = Activate(row.window(app));
+    ASSERT_NE(view, nullptr);
+    auto* control = view->findChild<QWidget*>(QString::fromUtf8(row.focus));
+    ASSERT_NE(control, nullptr);
+    control->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(FocusName().toStdString(), row.focus);
+    ASSERT_FALSE(row.pressed_once(app, fake));
+    HoldKey(row.key, marked);
+    EXPECT_TRUE(row.pressed_once(app, fake));
+    EXPECT_FALSE(app.runtime().ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HeldKeyTest, ::testing::Combine(::testing::ValuesIn(HeldRows()), ::testing::Bool()));
+
 // --- Esc: the way back of the small windows ----------------------------------
 
 struct EscRow {
@@ -1138,6 +1255,87 @@ TEST_P(EscTest, esc_presses_the_close_button)
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallWindows, EscTest, ::testing::ValuesIn(EscRows()));
+
+struct StillRow {
+    const char* name;
+    Opener open;
+    WindowGetter window;
+    const char* focus = nullptr;  // where the learner presses the key; else where the window opens
+};
+
+void PrintTo(const StillRow& row, std::ostream* out) { *out << row.name; }
+
+// The windows whose way back leaves the road or discards what the learner
+// typed or chose (the login's entry, the case chooser's name), the portal
+// and every window without a way back.
+std::vector<StillRow> EscStillRows()
+{
+    using T = KeyboardTest;
+    return {
+        {"portal", &T::OpenPortal, WindowOf<&App::form8>},
+        {"course menu", &T::OpenCourseMenu, WindowOf<&App::form60>},
+        {"exam menu", &T::OpenExamMenu, WindowOf<&App::form59>},
+        {"mode choice", &T::OpenModeChoice, WindowOf<&App::form43>},
+        {"login's entry", &T::OpenLogin, WindowOf<&App::form12>, "Text1"},
+        {"confirmation", &T::OpenConfirmation, WindowOf<&App::form13>},
+        {"rules", &T::OpenRules, WindowOf<&App::form14>},
+        {"written-exam draw", &T::OpenWrittenDraw, WindowOf<&App::form44>},
+        {"toolbar", &T::StartExam, WindowOf<&App::form42>, "Label6"},
+        {"task window in the exam", &T::StartExam, WindowOf<&App::form16>},
+        {"exam choice window", &T::OpenChoiceWindow, WindowOf<&App::form20>},
+        {"lock asking", &T::OpenLockAsking, WindowOf<&App::form46>, "Text1"},
+        {"result review", &T::OpenReview, WindowOf<&App::form1>},
+        {"case chooser's box", &T::OpenCaseChooser, WindowOf<&App::form10>, "Combo1"},
+        {"task window of a case", &T::OpenCaseSteps, WindowOf<&App::form16>, "Command8"},
+        {"chapter study", &T::OpenStudy, WindowOf<&App::form2>},
+        {"exercise", &T::OpenExercise, WindowOf<&App::form7>},
+        {"drill chooser's list", &T::OpenDrillChooser, WindowOf<&App::drill_chooser>, "List1"},
+        {"drill", &T::OpenDrill, WindowOf<&App::form6>},
+        {"unit test", &T::OpenUnitTest, WindowOf<&App::form4>},
+        {"evaluation sheet", &T::OpenEvaluationSheet, WindowOf<&App::form3>},
+        {"Access chooser's list", &T::OpenAccessChooser, WindowOf<&App::access_set_chooser>, "List1"},
+        {"Access practice", &T::OpenAccessPractice, WindowOf<&App::form36>},
+    };
+}
+
+class EscStillTest : public KeyboardTest, public ::testing::WithParamInterface<StillRow> {
+protected:
+    // What Esc could change: the windows loaded and shown, where the focus
+    // is, what the program asked of the system, and whether it runs.
+    std::string State()
+    {
+        std::string state = app.runtime().ended() ? "ended" : "running";
+        for (const ui::Window* window : app.runtime().windows()) {
+            if (window->is_loaded())
+                state += " " + window->name() + (window->is_visible() ? "+" : "-");
+        }
+        state += " focus " + FocusName().toStdString();
+        state += " journal " + std::to_string(fake.journal().size());
+        return state;
+    }
+};
+
+// Esc there changes nothing, from the control that has the focus.
+TEST_P(EscStillTest, esc_changes_nothing)
+{
+    const StillRow& row = GetParam();
+    (this->*row.open)();
+    ASSERT_FALSE(HasFatalFailure());
+    desktop::WindowView* view = Activate(row.window(app));
+    ASSERT_NE(view, nullptr);
+    if (row.focus) {
+        auto* control = view->findChild<QWidget*>(QString::fromUtf8(row.focus));
+        ASSERT_NE(control, nullptr);
+        control->setFocus(Qt::TabFocusReason);
+    }
+    ASSERT_FALSE(FocusName().isEmpty());
+    const std::string before = State();
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(QApplication::activeWindow(), view);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EscStillTest, ::testing::ValuesIn(EscStillRows()));
 
 // --- Where the focus opens ---------------------------------------------------
 
@@ -1232,6 +1430,82 @@ TEST_F(KeyboardTest, the_login_opens_with_the_caret_in_its_entry_every_time_it_a
     const std::vector<std::string> boxes = fake.Entries("MsgBox");
     ASSERT_FALSE(boxes.empty());
     EXPECT_NE(boxes.back().find(app.form12.Text1.peek().text + "不存在"), std::string::npos) << boxes.back();
+}
+
+class SheetBacktabTest : public KeyboardTest, public ::testing::WithParamInterface<std::tuple<int, Stroke>> {};
+
+// A number of the answer sheet pressed from the keyboard keeps the focus,
+// and Shift+Tab and Tab go on from it to its neighbours.
+TEST_P(SheetBacktabTest, shift_tab_from_a_pressed_number_goes_to_the_one_before)
+{
+    const auto& [k, stroke] = GetParam();
+    OpenChoiceWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    desktop::WindowView* view = Activate(app.form20);
+    ASSERT_NE(view, nullptr);
+    const QString number = QStringLiteral("Label3(%1)").arg(k);
+    const QString before = k == 1 ? QStringLiteral("Option1(0)") : QStringLiteral("Label3(%1)").arg(k - 1);
+    const QString after = k == 20 ? QStringLiteral("Image2(0)") : QStringLiteral("Label3(%1)").arg(k + 1);
+    view->findChild<QWidget*>(number)->setFocus(Qt::TabFocusReason);
+    Key(stroke.key, stroke.modifiers);
+    ASSERT_EQ(app.m.CurrentQuestion, k);
+    ASSERT_EQ(FocusName(), number);
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusName(), before);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), number);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, SheetBacktabTest,
+                         ::testing::Combine(::testing::Values(1, 2, 7, 20), ::testing::Values(kReturn, kSpace)));
+
+// Shown again, a window keeps the focus where the learner left it: on the
+// task window's "打开素材" after the toolbar hid and showed the task, on the
+// case chooser's "确定" after the task window's "返回"; the toolbar keeps
+// its own on "显示试题" meanwhile.
+TEST_F(KeyboardTest, a_window_shown_again_keeps_the_learners_focus)
+{
+    StartExam();
+    renderer.SetTopmost(app.form42.handle_if_loaded());
+    desktop::WindowView* task = Activate(app.form16);
+    ASSERT_NE(task, nullptr);
+    task->findChild<QWidget*>(QStringLiteral("Command10"))->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Return);  // the material folder
+    ASSERT_EQ(FocusName().toStdString(), "Command10");
+    Key(Qt::Key_F6);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(renderer.ViewOf(app.form42), kWatchdogMs));
+    for (int tabs = 0; tabs < 8 && FocusName() != "Label6"; ++tabs)
+        Key(Qt::Key_Tab);
+    ASSERT_EQ(FocusName().toStdString(), "Label6");
+    Key(Qt::Key_Return);
+    ASSERT_FALSE(app.form16.is_visible());
+    EXPECT_EQ(FocusName().toStdString(), "Label6");
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(app.form16.is_visible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(task, kWatchdogMs));
+    EXPECT_EQ(FocusName().toStdString(), "Command10");
+    Key(Qt::Key_F6);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(renderer.ViewOf(app.form42), kWatchdogMs));
+    EXPECT_EQ(FocusName().toStdString(), "Label6");
+}
+
+TEST_F(KeyboardTest, the_case_chooser_shown_again_keeps_the_focus_on_the_button_pressed)
+{
+    OpenCaseChooser();
+    desktop::WindowView* chooser = Activate(app.form10);
+    ASSERT_NE(chooser, nullptr);
+    chooser->findChild<QWidget*>(QStringLiteral("Command2"))->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(app.form16.is_visible());
+    desktop::WindowView* task = Activate(app.form16);
+    ASSERT_NE(task, nullptr);
+    task->findChild<QWidget*>(QStringLiteral("Command8"))->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(app.form10.is_visible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chooser, kWatchdogMs));
+    EXPECT_EQ(FocusName().toStdString(), "Command2");
 }
 
 TEST_F(KeyboardTest, the_evaluation_sheet_opens_on_its_first_button_not_in_the_verdict)
@@ -1364,6 +1638,40 @@ TEST_F(KeyboardTest, f6_goes_to_the_toolbar_and_back_to_the_window_under_it)
     ASSERT_TRUE(app.form15.is_visible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(renderer.ViewOf(app.form15), kWatchdogMs));
 }
+
+class TaskCloseTest : public KeyboardTest, public ::testing::WithParamInterface<const char*> {};
+
+// The window manager's close (Alt+F4) of the task window during the exam
+// hides the task as "隐藏试题" does. The toolbar then has the keyboard with
+// the focus on "显示试题", wherever the learner left it before (nowhere, on
+// "考生文件夹", "作答进度" or "交卷"), so that Enter brings the task back.
+TEST_P(TaskCloseTest, a_window_manager_close_of_the_task_leaves_the_toolbar_on_show_task)
+{
+    const std::string left_on = GetParam();
+    StartExam();
+    ASSERT_FALSE(HasFatalFailure());
+    renderer.SetTopmost(app.form42.handle_if_loaded());
+    if (!left_on.empty()) {
+        ASSERT_NE(Activate(app.form42), nullptr);
+        for (int tabs = 0; tabs < 8 && FocusName().toStdString() != left_on; ++tabs)
+            Key(Qt::Key_Tab);
+        ASSERT_EQ(FocusName().toStdString(), left_on);
+    }
+    desktop::WindowView* task = Activate(app.form16);
+    ASSERT_NE(task, nullptr);
+    task->close();
+    QApplication::processEvents();
+    ASSERT_FALSE(app.form16.is_visible());
+    ASSERT_EQ(app.form42.Label6.peek().caption, "显示试题");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(renderer.ViewOf(app.form42), kWatchdogMs));
+    EXPECT_EQ(FocusName().toStdString(), "Label6");
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(app.form16.is_visible());
+    EXPECT_FALSE(app.form15.is_visible());
+    EXPECT_EQ(fake.Entries("Shell").size(), 0u) << "the folder opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(FocusLeft, TaskCloseTest, ::testing::Values("", "Label1", "Label2", "Label8"));
 
 TEST_F(KeyboardTest, f6_without_a_toolbar_changes_nothing)
 {

@@ -36,8 +36,8 @@ protected:
     }
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (IsEnter(event) && event->modifiers() == Qt::NoModifier) {
-            if (!event->isAutoRepeat())
+        if (IsEnter(event) && IsPlainKey(event)) {
+            if (!IsRepeat(event))
                 click();
             return;
         }

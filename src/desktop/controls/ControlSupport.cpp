@@ -57,6 +57,50 @@ int ShiftOf(Qt::KeyboardModifiers modifiers)
 }
 
 bool IsEnter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
+bool IsPlainKey(const QKeyEvent* event) { return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
+
+namespace {
+
+// The key and time of the last key release the program was given.
+struct Release {
+    int key = 0;
+    quint64 time = 0;
+};
+Release last_release;
+
+class ReleaseWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            last_release = {key->key(), key->timestamp()};
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+// X11 repeats a held key as a release and a press at the same moment. Qt
+// marks the pair as a repeat only when it reads both together, which on a
+// busy machine it does not always do: a press at the time of the release
+// just before it, of the same key, is a repeat too. The watch starts with
+// the first press asked about, before the release that follows it.
+bool IsRepeat(const QKeyEvent* event)
+{
+    static const bool watching = [] {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->installEventFilter(new ReleaseWatch(app));
+        return true;
+    }();
+    (void)watching;
+    return event->isAutoRepeat() ||
+           (event->timestamp() != 0 && event->key() == last_release.key && event->timestamp() == last_release.time);
+}
 
 QColor Resolve(ui::Color color, const QPalette& palette)
 {
@@ -136,10 +180,10 @@ void ClickTracker::Release(QWidget* widget, QMouseEvent* event)
 
 bool ClickTracker::Key(QWidget* widget, QKeyEvent* event)
 {
-    const bool press = event->modifiers() == Qt::NoModifier && (IsEnter(event) || event->key() == Qt::Key_Space);
+    const bool press = IsPlainKey(event) && (IsEnter(event) || event->key() == Qt::Key_Space);
     if (!press || widget->focusPolicy() == Qt::NoFocus)
         return false;
-    if (!event->isAutoRepeat() && on_click)
+    if (!IsRepeat(event) && on_click)
         on_click();
     return true;
 }

@@ -57,6 +57,11 @@ QString Literal(const std::string& text);
 int ButtonOf(Qt::MouseButton button);
 int ShiftOf(Qt::KeyboardModifiers modifiers);
 bool IsEnter(const QKeyEvent* event);
+// Whether the key came without Shift, Ctrl, Alt or Meta; the keypad's keys
+// (its Enter) count as plain keys.
+bool IsPlainKey(const QKeyEvent* event);
+// Whether a key press repeats a key held down rather than a new stroke.
+bool IsRepeat(const QKeyEvent* event);
 
 QColor Resolve(ui::Color color, const QPalette& palette);
 void ApplyColors(QWidget* widget, const ui::Props& props, bool fill);
