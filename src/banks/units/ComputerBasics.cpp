@@ -144,7 +144,7 @@ constexpr UnitRow kRows[] = {
      .choices = {"(A) FTP", "(B) SMTP", "(C) HTTP ", "(D) Telnet"},
      .analysis = "浏览器与Web服务器之间用超文本传输协议HTTP传输网页。FTP是文件传输协议，SMTP用于发送电子邮件，Telnet用于远程登录。"},
     {.number = 33,
-     .stem = "33.登录允许匿名访问的FTP服务器时，通常使用的用户名是（）。",
+     .stem = "33.许多FTP服务器允许没有账号的用户登录并下载公开的文件，这时通常使用的用户名是（）。",
      .choices = {"(A)guest", "(B)admin", "(C)root", "(D)anonymous"},
      .analysis = "许多FTP服务器提供匿名服务，用户以anonymous为用户名登录，"
                  "口令习惯上填自己的电子邮件地址，登录后可以下载服务器上公开的文件，所以选D。"

@@ -38,8 +38,8 @@ constexpr UnitRow kRows[] = {
      .stem = "8.在Excel 2010中输入数据时，要在同一个单元格内另起一行，应在换行处按（）键.",
      .choices = {"(A) Alt+Enter", "(B) Enter", "(C) Ctrl+Enter", "(D) Shift+Enter"},
      .analysis = "在单元格中输入时按Alt+Enter，会在光标处插入换行，文字仍留在同一个单元格中，"
-                 "所以选A。只按Enter会结束输入并把活动单元格移到下方，"
-                 "Ctrl+Enter则把输入的内容填入所有选定的单元格。"},
+                 "所以选A。Shift+Enter在Word里用来换行，在Excel中却结束输入并把活动单元格移到上方；"
+                 "只按Enter则结束输入并下移一格。"},
     {.number = 9,
      .stem = "9.在Excel 2010中，要在同一工作簿中复制一张工作表，可以按住（）键拖动它的工作表标签。",
      .choices = {"(A)Ctrl", "(B)Shift", "(C)Alt", "(D)Tab"},
