@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -67,9 +68,26 @@ void FitTitle(QMessageBox& box)
 
 namespace {
 
-MsgAnswer ShowMessageBox(const platform::MessageBoxRequest& request, QWidget* parent)
+// Waits for the learner to answer `box`, shown on top without taking the
+// keyboard: a box the clock opens while the learner types in another
+// program must not be answered by the next key, unread. It is answered by a
+// click, or with the keyboard once the learner switches to it.
+void WaitWithoutKeyboard(QMessageBox& box, Renderer& renderer)
 {
-    QMessageBox box(parent);
+    box.setWindowModality(Qt::NonModal);
+    box.setAttribute(Qt::WA_ShowWithoutActivating);
+    QEventLoop answered;
+    QObject::connect(&box, &QDialog::finished, &answered, &QEventLoop::quit);
+    renderer.HoldViews(&box);
+    box.show();
+    box.raise();
+    answered.exec(QEventLoop::DialogExec);
+    renderer.ReleaseViews(&box);
+}
+
+MsgAnswer ShowMessageBox(const platform::MessageBoxRequest& request, Renderer& renderer)
+{
+    QMessageBox box(renderer.ActiveView());
     box.setWindowTitle(QString::fromStdString(request.title));
     box.setText(ShownText(request.text));
     box.setTextFormat(Qt::PlainText);
@@ -101,7 +119,10 @@ MsgAnswer ShowMessageBox(const platform::MessageBoxRequest& request, QWidget* pa
     // (Cancel or No), or OK when it has one button.
     box.setEscapeButton(buttons.back().first);
     FitTitle(box);
-    box.exec();
+    if (renderer.LearnerIsElsewhere())
+        WaitWithoutKeyboard(box, renderer);
+    else
+        box.exec();
     for (auto& [button, answer] : buttons) {
         if (box.clickedButton() == button)
             return answer;
@@ -146,7 +167,7 @@ void ConnectDesktop(platform::LinuxPlatform& platform, Renderer& renderer)
 {
     platform.on_topmost = [&renderer](platform::WindowHandle handle) { renderer.SetTopmost(handle); };
     platform.on_message_box = [&renderer](const platform::MessageBoxRequest& request) {
-        return ShowMessageBox(request, renderer.ActiveView());
+        return ShowMessageBox(request, renderer);
     };
     platform.on_popup_menu = [](const platform::PopupMenuRequest& request) {
         QMenu menu;

@@ -98,9 +98,10 @@ void ShowWithoutActivating(QWidget& view, bool quiet)
 }  // namespace
 
 // The program has a window on screen but another program is active: the
-// learner is typing there. A window that comes forward meanwhile (the
-// five-minute alarm, from the clock) comes on top without taking the
-// keyboard, or the next key would press its button unread. The program's
+// learner is typing there. A window or message box that comes forward
+// meanwhile (the five-minute alarm or the time-up box, from the clock) comes
+// on top without taking the keyboard, or the next key would press its
+// button unread. The program's
 // first window, with none of its own on screen yet, is activated as usual.
 bool Renderer::LearnerIsElsewhere() const
 {
@@ -171,7 +172,7 @@ void Renderer::Sync()
         // comes up under the box, which keeps the keyboard; it takes the
         // keyboard once the box is answered. The box is activated first: a
         // window manager raises a modal box's parent with it.
-        QWidget* box = QApplication::activeModalWidget();
+        QWidget* box = WaitingBox();
         if (front != front_ || z > front_z_) {
             front_ = front;
             front_z_ = z;
@@ -250,6 +251,61 @@ void Renderer::KeepAbove(QWidget* notice)
 {
     notices_.emplace_back(notice);
     notice->raise();
+}
+
+void Renderer::HoldViews(QWidget* box)
+{
+    if (held_for_.empty())
+        qApp->installEventFilter(this);
+    held_for_.emplace_back(box);
+}
+
+void Renderer::ReleaseViews(QWidget* box)
+{
+    std::erase_if(held_for_, [box](const QPointer<QWidget>& held) { return !held || held == box; });
+    if (held_for_.empty())
+        qApp->removeEventFilter(this);
+}
+
+QWidget* Renderer::WaitingBox() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (auto held = held_for_.rbegin(); held != held_for_.rend(); ++held) {
+        if (*held && (*held)->isVisible())
+            return held->data();
+    }
+    return nullptr;
+}
+
+bool Renderer::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (held_for_.empty() || !widget || !qobject_cast<WindowView*>(widget->window()))
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+        return true;
+    case QEvent::WindowActivate:
+        // The learner switched to a view: the box takes the keyboard, once
+        // the window system has finished activating the view.
+        if (widget->isWindow()) {
+            QTimer::singleShot(0, this, [this] {
+                if (QWidget* box = WaitingBox())
+                    box->activateWindow();
+            });
+        }
+        return false;
+    default:
+        return false;
+    }
 }
 
 void Renderer::RaiseNotices()

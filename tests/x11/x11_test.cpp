@@ -5,16 +5,21 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -309,6 +314,156 @@ TEST_P(AlarmTest, the_alarm_takes_the_keyboard_only_from_the_program_itself)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, AlarmTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "in_another_program" : "in_the_program";
+                         });
+
+}  // namespace
+}  // namespace boxi::testing
+
+namespace boxi::testing {
+namespace {
+
+// Types a key as the keyboard does (the XTEST extension): the server sends
+// it to the window that holds the keyboard, whichever client that is. The
+// request goes out raw, as the extension's own header is not installed.
+void TypeKey(std::uint8_t keycode)
+{
+    static xcb_extension_t xtest = {"XTEST", 0};
+    constexpr std::uint8_t kFakeInput = 2;
+    xcb_connection_t* c = Connection();
+    for (std::uint8_t type : {std::uint8_t{XCB_KEY_PRESS}, std::uint8_t{XCB_KEY_RELEASE}}) {
+        // Opcodes and length, then type, detail, time, root, position, device.
+        std::uint8_t request[36] = {0, 0, 0, 0, type, keycode};
+        iovec parts[4] = {};
+        parts[2] = {request, sizeof request};
+        parts[3] = {nullptr, 0};
+        const xcb_protocol_request_t info = {2, &xtest, kFakeInput, 1};
+        xcb_send_request(c, 0, parts + 2, &info);
+    }
+    xcb_flush(c);
+}
+
+// The key that types `keysym` on the server's keyboard map; 0 when none does.
+std::uint8_t KeyFor(xcb_keysym_t keysym)
+{
+    xcb_connection_t* c = Connection();
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+        c, xcb_get_keyboard_mapping(c, setup->min_keycode, static_cast<std::uint8_t>(count)), nullptr);
+    std::uint8_t found = 0;
+    if (map) {
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+        for (int i = 0; i < count && !found; ++i) {
+            if (syms[i * map->keysyms_per_keycode] == keysym)
+                found = static_cast<std::uint8_t>(setup->min_keycode + i);
+        }
+    }
+    std::free(map);
+    return found;
+}
+
+// Another program the learner types in: a window of a client of its own
+// that counts the keys it receives.
+class TypingProgram {
+public:
+    TypingProgram() : connection_(xcb_connect(nullptr, nullptr))
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        window_ = xcb_generate_id(connection_);
+        const std::uint32_t events = XCB_EVENT_MASK_KEY_PRESS;
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 300, 200, 600, 400, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &events);
+        xcb_map_window(connection_, window_);
+        xcb_flush(connection_);
+    }
+    ~TypingProgram() { xcb_disconnect(connection_); }
+
+    // The learner clicks into it: it has the keyboard.
+    void TakeKeyboard()
+    {
+        xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window_, XCB_CURRENT_TIME);
+        xcb_flush(connection_);
+    }
+    int KeysReceived()
+    {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            if ((event->response_type & 0x7f) == XCB_KEY_PRESS)
+                ++keys_;
+            std::free(event);
+        }
+        return keys_;
+    }
+    xcb_window_t window() const { return window_; }
+
+private:
+    xcb_connection_t* connection_;
+    xcb_window_t window_;
+    int keys_ = 0;
+};
+
+QMessageBox* WaitingBox()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+// The time-up comes while the learner types a row in another program: the
+// keys typed at that moment stay there. A space must not answer the box
+// unread, nor an Enter the progress page's "取消" after it. While the
+// program itself is active, the box takes the keyboard as any box does.
+class TimeUpBoxTest : public X11Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TimeUpBoxTest, the_time_up_box_takes_the_keyboard_only_from_the_program_itself)
+{
+    const bool elsewhere = GetParam();
+    const std::uint8_t space = KeyFor(0x20);
+    const std::uint8_t enter = KeyFor(0xff0d);
+    ASSERT_TRUE(space && enter) << "no space or Enter on the server's keyboard";
+    StartExam();
+    ASSERT_TRUE(WaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }));
+    TypingProgram other;
+    if (elsewhere) {
+        other.TakeKeyboard();
+        ASSERT_TRUE(WaitFor([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }));
+    }
+
+    bool box_shown = false;
+    bool box_open_after_space = false;
+    QTimer::singleShot(0, [&] {
+        box_shown = WaitFor([] { return WaitingBox() && WaitingBox()->windowHandle()->isExposed(); });
+        if (!box_shown)
+            return;
+        Settle(300);
+        TypeKey(space);
+        WaitFor([&] { return other.KeysReceived() == 1 || !WaitingBox(); }, 2000);
+        Settle(300);
+        box_open_after_space = WaitingBox() != nullptr;
+        if (QMessageBox* box = WaitingBox())
+            box->buttons().front()->click();  // the learner clicks "确定"
+    });
+    // The last minute, ahead of its time.
+    app.form42.MinutesLeft = 1;
+    for (int tick = 0; tick < 100 && !app.form15.is_visible() && app.runtime().NextTimerDue(); ++tick)
+        app.runtime().FireDueTimers(*app.runtime().NextTimerDue());
+    ASSERT_TRUE(box_shown);
+    ASSERT_TRUE(app.form15.is_visible());
+    ASSERT_TRUE(ShownView(app.form15));
+    Settle(300);
+    TypeKey(enter);
+    WaitFor([&] { return other.KeysReceived() == 2 || !app.form15.is_visible(); }, 2000);
+    Settle(300);
+
+    EXPECT_EQ(box_open_after_space, elsewhere);
+    EXPECT_EQ(app.form15.is_visible(), elsewhere) << "the page's 取消 took the Enter";
+    EXPECT_EQ(other.KeysReceived(), elsewhere ? 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, TimeUpBoxTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "in_another_program" : "in_the_program";
                          });
