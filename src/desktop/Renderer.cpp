@@ -40,6 +40,11 @@ Renderer::Renderer(ui::Runtime& runtime) : runtime_(runtime)
     font_pages_.setInterval(0);
     connect(&font_pages_, &QTimer::timeout, this, [] { ReleaseFontFilePages(); });
     runtime_.AddObserver(this);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        QWidget* box = WaitingBox();
+        if (box && focus && box->windowHandle() == focus)
+            KeepOrderOverBox(*box);
+    });
 }
 
 Renderer::~Renderer()
@@ -158,26 +163,26 @@ void Renderer::Sync()
     // goes next to the window in front before it.
     std::sort(shown.begin(), shown.end());
     const bool quiet = LearnerIsElsewhere();
+    // A window that a tick brings forward while a message box waits comes
+    // up above the program's other windows but under the box, which keeps
+    // the keyboard; it takes the keyboard once the box is answered. Shown
+    // without activation, it leaves the box active: activating the box again
+    // would have the window manager raise the box's parent with it, over
+    // the window just come.
+    QWidget* box = WaitingBox();
     for (auto& [z, view] : shown) {
         if (!view->isVisible()) {
             const QWidget* opener = front_ && front_ != view && front_->isVisible() ? front_.data() : nullptr;
             view->PlaceForFirstShowing(opener, OpeningArea(view->window(), opener));
-            ShowWithoutActivating(*view, quiet);
+            ShowWithoutActivating(*view, quiet || box);
             view->show();
         }
     }
     if (!shown.empty()) {
         auto [z, front] = shown.back();
-        // A window that a tick brings forward while a message box waits
-        // comes up under the box, which keeps the keyboard; it takes the
-        // keyboard once the box is answered. The box is activated first: a
-        // window manager raises a modal box's parent with it.
-        QWidget* box = WaitingBox();
         if (front != front_ || z > front_z_) {
             front_ = front;
             front_z_ = z;
-            if (box && !quiet)
-                box->activateWindow();
             front->raise();
             if (!box && !quiet)
                 front->activateWindow();
@@ -306,6 +311,32 @@ bool Renderer::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+// A message box that becomes active (as the box over it closes, or as the
+// learner switches back to it) brings the window it stands over up with it
+// under most window managers, over windows a tick brought forward while it
+// waited (the five-minute alarm, the progress page): those come back above
+// that window, in the order the model showed them, still under the box.
+void Renderer::KeepOrderOverBox(const QWidget& box)
+{
+    const QWidget* over = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+    std::uint64_t floor = 0;
+    for (const auto& [window, view] : views_) {
+        if (view && view == over && window->is_visible())
+            floor = window->z_order();
+    }
+    if (floor == 0)
+        return;
+    std::vector<std::pair<std::uint64_t, WindowView*>> above;
+    for (const auto& [window, view] : views_) {
+        if (view && view->isVisible() && window->is_visible() && window->z_order() > floor)
+            above.emplace_back(window->z_order(), view.data());
+    }
+    std::sort(above.begin(), above.end());
+    for (auto& [z, view] : above)
+        view->raise();
+    RaiseNotices();
 }
 
 void Renderer::RaiseNotices()

@@ -76,6 +76,7 @@ private:
     void SwitchStrip(WindowView* from);
     void ScheduleTimers();
     void RaiseNotices();
+    void KeepOrderOverBox(const QWidget& box);
     void PrepareAhead(WindowView* view);
     // The part of the screen where `window` may open.
     QRect OpeningArea(const ui::Window& window, const QWidget* opener) const;

@@ -403,8 +403,11 @@ private:
     int keys_ = 0;
 };
 
+// The innermost message box that waits, modal or not.
 QMessageBox* WaitingBox()
 {
+    if (auto* modal = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        return modal;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
             return box;
@@ -466,6 +469,156 @@ TEST_P(TimeUpBoxTest, the_time_up_box_takes_the_keyboard_only_from_the_program_i
 INSTANTIATE_TEST_SUITE_P(Keyboard, TimeUpBoxTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "in_another_program" : "in_the_program";
+                         });
+
+
+// A window manager on the test's display (openbox) while it lives: it
+// frames, stacks and focuses the windows as on a learner's desktop.
+class WindowManager {
+public:
+    WindowManager()
+    {
+        pid_ = fork();
+        if (pid_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            const int null = open("/dev/null", O_RDWR);
+            dup2(null, STDIN_FILENO);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+            execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // It has taken over once it names itself on the root window.
+        running_ = pid_ > 0 && WaitFor([] { return !Windows(Root(), "_NET_SUPPORTING_WM_CHECK").empty(); }, 20000);
+    }
+    ~WindowManager()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool running() const { return running_; }
+
+    static xcb_window_t Root() { return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root; }
+
+    // A window's property of window ids; empty when it has none.
+    static std::vector<xcb_window_t> Windows(xcb_window_t window, const char* name)
+    {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            Connection(), xcb_get_property(Connection(), 0, window, Atom(name), XCB_ATOM_WINDOW, 0, 1024), nullptr);
+        std::vector<xcb_window_t> values;
+        if (reply && reply->format == 32) {
+            const auto* data = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+            values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+        }
+        std::free(reply);
+        return values;
+    }
+
+    // The managed windows from the bottom of the stack to its top.
+    static std::vector<xcb_window_t> Stacking() { return Windows(Root(), "_NET_CLIENT_LIST_STACKING"); }
+
+private:
+    pid_t pid_ = 0;
+    bool running_ = false;
+};
+
+// Where a window stands in the window manager's stack; -1 when not there.
+int StackPlace(const std::vector<xcb_window_t>& stack, const QWidget* widget)
+{
+    if (!widget)
+        return -1;
+    auto at = std::find(stack.begin(), stack.end(), static_cast<xcb_window_t>(widget->winId()));
+    return at == stack.end() ? -1 : static_cast<int>(at - stack.begin());
+}
+
+// The five-minute alarm falls due while a message box of the choice window
+// waits: it comes above the program's windows at once, under the box, which
+// keeps the keyboard, and is on top with the keyboard once the box is
+// answered. When the learner leaves the box waiting until the time-up, the
+// time-up's own box and the progress page come over it, and the alarm stays
+// above the choice window all along.
+class AlarmUnderBoxTest : public X11Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AlarmUnderBoxTest, an_alarm_due_while_a_box_waits_comes_above_the_programs_windows)
+{
+    const bool time_up_too = GetParam();
+    WindowManager manager;
+    ASSERT_TRUE(manager.running()) << "openbox did not start (scripts/deps installs it)";
+    StartExam();
+    auto& rt = app.runtime();
+    ASSERT_TRUE(rt.Click(app.form16.Command1));  // into the choice section
+    desktop::WindowView* choice = ShownView(app.form20);
+    ASSERT_TRUE(choice);
+    Settle(300);
+
+    auto fire_until = [&](const std::function<bool()>& done) {
+        for (int tick = 0; tick < 200 && !done() && rt.NextTimerDue(); ++tick)
+            rt.FireDueTimers(*rt.NextTimerDue());
+    };
+    auto shown_box = [] {
+        QMessageBox* box = nullptr;
+        WaitFor([&] { return (box = WaitingBox()) && box->windowHandle()->isExposed(); });
+        return box;
+    };
+    std::vector<xcb_window_t> in_box;
+    std::vector<xcb_window_t> after_time_up;
+    xcb_window_t box_window = XCB_WINDOW_NONE;
+    xcb_window_t focus_in_box = XCB_WINDOW_NONE;
+    QTimer::singleShot(0, [&] {
+        QMessageBox* box = shown_box();
+        if (!box)
+            return;
+        box_window = static_cast<xcb_window_t>(box->winId());
+        Settle(300);
+        app.form42.MinutesLeft = 5;
+        fire_until([&] { return app.form17.is_visible(); });
+        ShownView(app.form17);
+        Settle(500);
+        in_box = WindowManager::Stacking();
+        focus_in_box = InputFocus();
+        if (time_up_too) {
+            QTimer::singleShot(0, [&] {
+                if (QMessageBox* time_up = shown_box(); time_up && time_up != box) {
+                    Settle(300);
+                    time_up->buttons().front()->click();
+                }
+            });
+            app.form42.MinutesLeft = 1;
+            fire_until([&] { return app.form15.is_visible(); });
+            ShownView(app.form15);
+            Settle(500);
+            after_time_up = WindowManager::Stacking();
+        }
+        box->buttons().front()->click();
+    });
+    ASSERT_TRUE(rt.Click(app.form20.Image2(0)));  // "上一题" at the first question: a box
+    ASSERT_NE(box_window, xcb_window_t{XCB_WINDOW_NONE});
+    desktop::WindowView* alarm = renderer.ViewOf(app.form17);
+    ASSERT_TRUE(alarm && app.form17.is_visible());
+    desktop::WindowView* page = renderer.ViewOf(app.form15);
+    ASSERT_EQ(app.form15.is_visible(), time_up_too);
+    desktop::WindowView* front = time_up_too ? page : alarm;
+    WaitFor([&] { return InputFocus() == static_cast<xcb_window_t>(front->winId()); }, 2000);
+    Settle(500);
+    const std::vector<xcb_window_t> answered = WindowManager::Stacking();
+
+    EXPECT_GT(StackPlace(in_box, alarm), StackPlace(in_box, choice)) << "under the choice window while the box waits";
+    EXPECT_EQ(focus_in_box, box_window) << "the box lost the keyboard";
+    if (time_up_too) {
+        EXPECT_GT(StackPlace(after_time_up, alarm), StackPlace(after_time_up, choice))
+            << "under the choice window after the time-up";
+        EXPECT_GT(StackPlace(after_time_up, page), StackPlace(after_time_up, choice));
+    }
+    EXPECT_GT(StackPlace(answered, alarm), StackPlace(answered, choice)) << "under the choice window after the box";
+    EXPECT_GT(StackPlace(answered, front), StackPlace(answered, choice));
+    EXPECT_EQ(InputFocus(), static_cast<xcb_window_t>(front->winId()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stacking, AlarmUnderBoxTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "until_the_time_up" : "answered_at_once";
                          });
 
 }  // namespace
