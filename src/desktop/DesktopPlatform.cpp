@@ -74,7 +74,6 @@ namespace {
 // click, or with the keyboard once the learner switches to it.
 void WaitWithoutKeyboard(QMessageBox& box, Renderer& renderer)
 {
-    box.setWindowModality(Qt::NonModal);
     box.setAttribute(Qt::WA_ShowWithoutActivating);
     QEventLoop answered;
     QObject::connect(&box, &QDialog::finished, &answered, &QEventLoop::quit);
@@ -94,9 +93,14 @@ MsgAnswer ShowMessageBox(const platform::MessageBoxRequest& request, Renderer& r
     box.setIcon(request.icon == platform::MsgIcon::Question      ? QMessageBox::Question
                 : request.icon == platform::MsgIcon::Exclamation ? QMessageBox::Warning
                                                                  : QMessageBox::NoIcon);
-    // Above topmost windows such as the steps window.
+    // A box the clock opens while the learner types in another program
+    // must not take the keyboard: it waits without Qt's modality.
+    const bool quiet = renderer.LearnerIsElsewhere();
+    box.setWindowModality(quiet ? Qt::NonModal : Qt::ApplicationModal);
+    // Above topmost windows such as the steps window, and above windows a
+    // tick brings up while it waits. After the modality, which sets the
+    // box's window flags afresh.
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    box.setWindowModality(Qt::ApplicationModal);
 
     std::vector<std::pair<QPushButton*, MsgAnswer>> buttons;
     auto add = [&](const char* text, QMessageBox::ButtonRole role, MsgAnswer answer) {
@@ -119,7 +123,7 @@ MsgAnswer ShowMessageBox(const platform::MessageBoxRequest& request, Renderer& r
     // (Cancel or No), or OK when it has one button.
     box.setEscapeButton(buttons.back().first);
     FitTitle(box);
-    if (renderer.LearnerIsElsewhere())
+    if (quiet)
         WaitWithoutKeyboard(box, renderer);
     else
         box.exec();

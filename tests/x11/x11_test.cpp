@@ -27,6 +27,8 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -324,24 +326,37 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, AlarmTest, ::testing::Values(false, true),
 namespace boxi::testing {
 namespace {
 
-// Types a key as the keyboard does (the XTEST extension): the server sends
-// it to the window that holds the keyboard, whichever client that is. The
-// request goes out raw, as the extension's own header is not installed.
-void TypeKey(std::uint8_t keycode)
+// Input as the keyboard and the mouse give it (the XTEST extension): the
+// server sends it on as it does real input, a key to the window that holds
+// the keyboard, whichever client that is. The request goes out raw, as the
+// extension's own header is not installed.
+void FakeInput(std::uint8_t type, std::uint8_t detail, std::int16_t x = 0, std::int16_t y = 0)
 {
     static xcb_extension_t xtest = {"XTEST", 0};
     constexpr std::uint8_t kFakeInput = 2;
-    xcb_connection_t* c = Connection();
-    for (std::uint8_t type : {std::uint8_t{XCB_KEY_PRESS}, std::uint8_t{XCB_KEY_RELEASE}}) {
-        // Opcodes and length, then type, detail, time, root, position, device.
-        std::uint8_t request[36] = {0, 0, 0, 0, type, keycode};
-        iovec parts[4] = {};
-        parts[2] = {request, sizeof request};
-        parts[3] = {nullptr, 0};
-        const xcb_protocol_request_t info = {2, &xtest, kFakeInput, 1};
-        xcb_send_request(c, 0, parts + 2, &info);
-    }
-    xcb_flush(c);
+    // Opcodes and length, then type, detail, time, root, position, device.
+    std::uint8_t request[36] = {0, 0, 0, 0, type, detail};
+    std::memcpy(request + 24, &x, 2);
+    std::memcpy(request + 26, &y, 2);
+    iovec parts[4] = {};
+    parts[2] = {request, sizeof request};
+    const xcb_protocol_request_t info = {2, &xtest, kFakeInput, 1};
+    xcb_send_request(Connection(), 0, parts + 2, &info);
+    xcb_flush(Connection());
+}
+
+void TypeKey(std::uint8_t keycode)
+{
+    FakeInput(XCB_KEY_PRESS, keycode);
+    FakeInput(XCB_KEY_RELEASE, keycode);
+}
+
+// A click of the left button at a point of the screen.
+void ClickAt(QPoint at)
+{
+    FakeInput(XCB_MOTION_NOTIFY, 0, static_cast<std::int16_t>(at.x()), static_cast<std::int16_t>(at.y()));
+    FakeInput(XCB_BUTTON_PRESS, 1);
+    FakeInput(XCB_BUTTON_RELEASE, 1);
 }
 
 // The key that types `keysym` on the server's keyboard map; 0 when none does.
@@ -372,9 +387,10 @@ public:
     {
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
         window_ = xcb_generate_id(connection_);
-        const std::uint32_t events = XCB_EVENT_MASK_KEY_PRESS;
+        const std::uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_KEY_PRESS};
         xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 300, 200, 600, 400, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &events);
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
+                          values);
         xcb_map_window(connection_, window_);
         xcb_flush(connection_);
     }
@@ -414,63 +430,6 @@ QMessageBox* WaitingBox()
     }
     return nullptr;
 }
-
-// The time-up comes while the learner types a row in another program: the
-// keys typed at that moment stay there. A space must not answer the box
-// unread, nor an Enter the progress page's "取消" after it. While the
-// program itself is active, the box takes the keyboard as any box does.
-class TimeUpBoxTest : public X11Test, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(TimeUpBoxTest, the_time_up_box_takes_the_keyboard_only_from_the_program_itself)
-{
-    const bool elsewhere = GetParam();
-    const std::uint8_t space = KeyFor(0x20);
-    const std::uint8_t enter = KeyFor(0xff0d);
-    ASSERT_TRUE(space && enter) << "no space or Enter on the server's keyboard";
-    StartExam();
-    ASSERT_TRUE(WaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }));
-    TypingProgram other;
-    if (elsewhere) {
-        other.TakeKeyboard();
-        ASSERT_TRUE(WaitFor([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }));
-    }
-
-    bool box_shown = false;
-    bool box_open_after_space = false;
-    QTimer::singleShot(0, [&] {
-        box_shown = WaitFor([] { return WaitingBox() && WaitingBox()->windowHandle()->isExposed(); });
-        if (!box_shown)
-            return;
-        Settle(300);
-        TypeKey(space);
-        WaitFor([&] { return other.KeysReceived() == 1 || !WaitingBox(); }, 2000);
-        Settle(300);
-        box_open_after_space = WaitingBox() != nullptr;
-        if (QMessageBox* box = WaitingBox())
-            box->buttons().front()->click();  // the learner clicks "确定"
-    });
-    // The last minute, ahead of its time.
-    app.form42.MinutesLeft = 1;
-    for (int tick = 0; tick < 100 && !app.form15.is_visible() && app.runtime().NextTimerDue(); ++tick)
-        app.runtime().FireDueTimers(*app.runtime().NextTimerDue());
-    ASSERT_TRUE(box_shown);
-    ASSERT_TRUE(app.form15.is_visible());
-    ASSERT_TRUE(ShownView(app.form15));
-    Settle(300);
-    TypeKey(enter);
-    WaitFor([&] { return other.KeysReceived() == 2 || !app.form15.is_visible(); }, 2000);
-    Settle(300);
-
-    EXPECT_EQ(box_open_after_space, elsewhere);
-    EXPECT_EQ(app.form15.is_visible(), elsewhere) << "the page's 取消 took the Enter";
-    EXPECT_EQ(other.KeysReceived(), elsewhere ? 2 : 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keyboard, TimeUpBoxTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "in_another_program" : "in_the_program";
-                         });
-
 
 // A window manager on the test's display (openbox) while it lives: it
 // frames, stacks and focuses the windows as on a learner's desktop.
@@ -525,12 +484,142 @@ private:
 };
 
 // Where a window stands in the window manager's stack; -1 when not there.
+int StackPlace(const std::vector<xcb_window_t>& stack, xcb_window_t window)
+{
+    auto at = std::find(stack.begin(), stack.end(), window);
+    return at == stack.end() ? -1 : static_cast<int>(at - stack.begin());
+}
+
 int StackPlace(const std::vector<xcb_window_t>& stack, const QWidget* widget)
 {
-    if (!widget)
-        return -1;
-    auto at = std::find(stack.begin(), stack.end(), static_cast<xcb_window_t>(widget->winId()));
-    return at == stack.end() ? -1 : static_cast<int>(at - stack.begin());
+    return widget ? StackPlace(stack, static_cast<xcb_window_t>(widget->winId())) : -1;
+}
+
+// How long a test waits for the window system to show what it expects: on
+// a busy machine far longer than it takes, only a stop for a wait in vain.
+constexpr int kPatience = 10000;
+
+// The window manager's stack once `holds` is true of it (or the patience is
+// out) and a moment more has passed, for whatever it still had to do.
+std::vector<xcb_window_t> SettledStacking(const std::function<bool(const std::vector<xcb_window_t>&)>& holds)
+{
+    WaitFor([&] { return holds(WindowManager::Stacking()); }, kPatience);
+    Settle(300);
+    return WindowManager::Stacking();
+}
+
+// The time-up comes while the learner types a row in another program: the
+// keys typed at that moment stay there. A space must not answer the box
+// unread, nor an Enter the progress page's "取消" after it. While the
+// program itself is active, the box takes the keyboard as any box does.
+struct TimeUpBoxCase {
+    const char* name;
+    bool elsewhere;
+    bool window_manager;
+};
+
+void PrintTo(const TimeUpBoxCase& row, std::ostream* out) { *out << row.name; }
+
+class TimeUpBoxTest : public X11Test, public ::testing::WithParamInterface<TimeUpBoxCase> {};
+
+TEST_P(TimeUpBoxTest, the_time_up_box_takes_the_keyboard_only_from_the_program_itself)
+{
+    const bool elsewhere = GetParam().elsewhere;
+    const std::uint8_t space = KeyFor(0x20);
+    const std::uint8_t enter = KeyFor(0xff0d);
+    ASSERT_TRUE(space && enter) << "no space or Enter on the server's keyboard";
+    std::optional<WindowManager> manager;
+    if (GetParam().window_manager) {
+        manager.emplace();
+        ASSERT_TRUE(manager->running()) << "openbox did not start (scripts/deps installs it)";
+    }
+    // The other program is on screen first, under the exam.
+    TypingProgram other;
+    StartExam();
+    ASSERT_TRUE(WaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }));
+    if (elsewhere) {
+        other.TakeKeyboard();
+        ASSERT_TRUE(WaitFor([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }));
+    }
+
+    bool box_shown = false;
+    bool box_open_after_space = false;
+    QTimer::singleShot(0, [&] {
+        box_shown = WaitFor([] { return WaitingBox() && WaitingBox()->windowHandle()->isExposed(); });
+        if (!box_shown)
+            return;
+        Settle(300);
+        TypeKey(space);
+        WaitFor([&] { return other.KeysReceived() == 1 || !WaitingBox(); }, kPatience);
+        Settle(300);
+        box_open_after_space = WaitingBox() != nullptr;
+        if (QMessageBox* box = WaitingBox())
+            box->buttons().front()->click();  // the learner clicks "确定"
+    });
+    // The last minute, ahead of its time.
+    app.form42.MinutesLeft = 1;
+    for (int tick = 0; tick < 100 && !app.form15.is_visible() && app.runtime().NextTimerDue(); ++tick)
+        app.runtime().FireDueTimers(*app.runtime().NextTimerDue());
+    ASSERT_TRUE(box_shown);
+    ASSERT_TRUE(app.form15.is_visible());
+    ASSERT_TRUE(ShownView(app.form15));
+    Settle(300);
+    TypeKey(enter);
+    WaitFor([&] { return other.KeysReceived() == 2 || !app.form15.is_visible(); }, kPatience);
+    Settle(300);
+
+    EXPECT_EQ(box_open_after_space, elsewhere);
+    EXPECT_EQ(app.form15.is_visible(), elsewhere) << "the page's 取消 took the Enter";
+    EXPECT_EQ(other.KeysReceived(), elsewhere ? 2 : 0);
+}
+
+const TimeUpBoxCase kTimeUpBoxCases[] = {
+    {"in_the_program", false, false},
+    {"in_another_program", true, false},
+    {"in_the_program_under_openbox", false, true},
+    {"in_another_program_under_openbox", true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, TimeUpBoxTest, ::testing::ValuesIn(kTimeUpBoxCases),
+                         [](const ::testing::TestParamInfo<TimeUpBoxCase>& info) { return std::string(info.param.name); });
+
+// The learner leaves the time-up box waiting and clicks into a window of
+// the program (the toolbar, always in sight), which the window manager
+// activates: the box takes the keyboard then, as a modal box does, and a
+// key answers it.
+TEST_F(X11Test, a_box_left_waiting_takes_the_keyboard_when_the_learner_switches_back)
+{
+    const std::uint8_t space = KeyFor(0x20);
+    ASSERT_TRUE(space);
+    WindowManager manager;
+    ASSERT_TRUE(manager.running()) << "openbox did not start (scripts/deps installs it)";
+    StartExam();
+    TypingProgram other;
+    other.TakeKeyboard();
+    ASSERT_TRUE(WaitFor([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }));
+    desktop::WindowView* toolbar = renderer.ViewOf(app.form42);
+
+    bool box_took_keyboard = false;
+    bool answered_by_key = false;
+    QTimer::singleShot(0, [&] {
+        if (!WaitFor([] { return WaitingBox() && WaitingBox()->windowHandle()->isExposed(); }))
+            return;
+        const auto box = static_cast<xcb_window_t>(WaitingBox()->winId());
+        Settle(300);
+        ClickAt(toolbar->mapToGlobal(QPoint(4, 4)));
+        box_took_keyboard = WaitFor([&] { return InputFocus() == box; }, kPatience);
+        TypeKey(space);
+        answered_by_key = WaitFor([] { return !WaitingBox(); }, kPatience);
+        if (QMessageBox* waiting = WaitingBox())
+            waiting->buttons().front()->click();
+    });
+    app.form42.MinutesLeft = 1;
+    for (int tick = 0; tick < 100 && !app.form15.is_visible() && app.runtime().NextTimerDue(); ++tick)
+        app.runtime().FireDueTimers(*app.runtime().NextTimerDue());
+    EXPECT_TRUE(box_took_keyboard);
+    EXPECT_TRUE(answered_by_key);
+    EXPECT_EQ(other.KeysReceived(), 0);
+    EXPECT_TRUE(app.form15.is_visible());
 }
 
 // The five-minute alarm falls due while a message box of the choice window
@@ -574,9 +663,10 @@ TEST_P(AlarmUnderBoxTest, an_alarm_due_while_a_box_waits_comes_above_the_program
         Settle(300);
         app.form42.MinutesLeft = 5;
         fire_until([&] { return app.form17.is_visible(); });
-        ShownView(app.form17);
-        Settle(500);
-        in_box = WindowManager::Stacking();
+        const QWidget* alarm = ShownView(app.form17);
+        in_box = SettledStacking([&](const std::vector<xcb_window_t>& stack) {
+            return StackPlace(stack, alarm) > StackPlace(stack, choice) && InputFocus() == box_window;
+        });
         focus_in_box = InputFocus();
         if (time_up_too) {
             QTimer::singleShot(0, [&] {
@@ -587,9 +677,11 @@ TEST_P(AlarmUnderBoxTest, an_alarm_due_while_a_box_waits_comes_above_the_program
             });
             app.form42.MinutesLeft = 1;
             fire_until([&] { return app.form15.is_visible(); });
-            ShownView(app.form15);
-            Settle(500);
-            after_time_up = WindowManager::Stacking();
+            const QWidget* page = ShownView(app.form15);
+            after_time_up = SettledStacking([&](const std::vector<xcb_window_t>& stack) {
+                return StackPlace(stack, alarm) > StackPlace(stack, choice) &&
+                       StackPlace(stack, page) > StackPlace(stack, choice);
+            });
         }
         box->buttons().front()->click();
     });
@@ -600,16 +692,21 @@ TEST_P(AlarmUnderBoxTest, an_alarm_due_while_a_box_waits_comes_above_the_program
     desktop::WindowView* page = renderer.ViewOf(app.form15);
     ASSERT_EQ(app.form15.is_visible(), time_up_too);
     desktop::WindowView* front = time_up_too ? page : alarm;
-    WaitFor([&] { return InputFocus() == static_cast<xcb_window_t>(front->winId()); }, 2000);
-    Settle(500);
-    const std::vector<xcb_window_t> answered = WindowManager::Stacking();
+    const std::vector<xcb_window_t> answered = SettledStacking([&](const std::vector<xcb_window_t>& stack) {
+        return StackPlace(stack, alarm) > StackPlace(stack, choice) &&
+               InputFocus() == static_cast<xcb_window_t>(front->winId());
+    });
 
     EXPECT_GT(StackPlace(in_box, alarm), StackPlace(in_box, choice)) << "under the choice window while the box waits";
+    EXPECT_GT(StackPlace(in_box, box_window), StackPlace(in_box, alarm)) << "the box went under the alarm";
     EXPECT_EQ(focus_in_box, box_window) << "the box lost the keyboard";
     if (time_up_too) {
         EXPECT_GT(StackPlace(after_time_up, alarm), StackPlace(after_time_up, choice))
             << "under the choice window after the time-up";
         EXPECT_GT(StackPlace(after_time_up, page), StackPlace(after_time_up, choice));
+        EXPECT_GT(StackPlace(after_time_up, box_window), std::max(StackPlace(after_time_up, page),
+                                                                  StackPlace(after_time_up, alarm)))
+            << "the box went under the windows the ticks brought";
     }
     EXPECT_GT(StackPlace(answered, alarm), StackPlace(answered, choice)) << "under the choice window after the box";
     EXPECT_GT(StackPlace(answered, front), StackPlace(answered, choice));
