@@ -106,8 +106,8 @@ void ShowWithoutActivating(QWidget& view, bool quiet)
 // learner is typing there. A window or message box that comes forward
 // meanwhile (the five-minute alarm or the time-up box, from the clock) comes
 // on top without taking the keyboard, or the next key would press its
-// button unread. The program's
-// first window, with none of its own on screen yet, is activated as usual.
+// button unread. The program's first window, with none of its own on
+// screen yet, is activated as usual.
 bool Renderer::LearnerIsElsewhere() const
 {
     return QGuiApplication::applicationState() != Qt::ApplicationActive && AnyShown(views_);
