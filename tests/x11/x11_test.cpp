@@ -475,6 +475,21 @@ public:
         return values;
     }
 
+    // Activates a window as a task bar does.
+    static void Activate(const QWidget* widget)
+    {
+        xcb_client_message_event_t message = {};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = static_cast<xcb_window_t>(widget->winId());
+        message.type = Atom("_NET_ACTIVE_WINDOW");
+        message.data.data32[0] = 2;  // from a pager, on the learner's behalf
+        xcb_send_event(Connection(), 0, Root(),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(Connection());
+    }
+
     // The managed windows from the bottom of the stack to its top.
     static std::vector<xcb_window_t> Stacking() { return Windows(Root(), "_NET_CLIENT_LIST_STACKING"); }
 
@@ -535,8 +550,14 @@ TEST_P(TimeUpBoxTest, the_time_up_box_takes_the_keyboard_only_from_the_program_i
     }
     // The other program is on screen first, under the exam.
     TypingProgram other;
+    if (manager)
+        WaitFor([&] { return StackPlace(WindowManager::Stacking(), other.window()) >= 0; }, kPatience);
     StartExam();
-    ASSERT_TRUE(WaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }));
+    // A window manager may give the other program the keyboard as it maps
+    // it, late: the learner clicks the exam's entry in the task bar.
+    if (manager && !WaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 1000))
+        WindowManager::Activate(renderer.ActiveView());
+    ASSERT_TRUE(WaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, kPatience));
     if (elsewhere) {
         other.TakeKeyboard();
         ASSERT_TRUE(WaitFor([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }));
