@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -67,18 +68,39 @@ void FitTitle(QMessageBox& box)
 
 namespace {
 
-MsgAnswer ShowMessageBox(const platform::MessageBoxRequest& request, QWidget* parent)
+// Waits for the learner to answer `box`, shown on top without taking the
+// keyboard: a box the clock opens while the learner types in another
+// program must not be answered by the next key, unread. It is answered by a
+// click, or with the keyboard once the learner switches to it.
+void WaitWithoutKeyboard(QMessageBox& box, Renderer& renderer)
 {
-    QMessageBox box(parent);
+    box.setAttribute(Qt::WA_ShowWithoutActivating);
+    QEventLoop answered;
+    QObject::connect(&box, &QDialog::finished, &answered, &QEventLoop::quit);
+    renderer.HoldViews(&box);
+    box.show();
+    box.raise();
+    answered.exec(QEventLoop::DialogExec);
+    renderer.ReleaseViews(&box);
+}
+
+MsgAnswer ShowMessageBox(const platform::MessageBoxRequest& request, Renderer& renderer)
+{
+    QMessageBox box(renderer.ActiveView());
     box.setWindowTitle(QString::fromStdString(request.title));
     box.setText(ShownText(request.text));
     box.setTextFormat(Qt::PlainText);
     box.setIcon(request.icon == platform::MsgIcon::Question      ? QMessageBox::Question
                 : request.icon == platform::MsgIcon::Exclamation ? QMessageBox::Warning
                                                                  : QMessageBox::NoIcon);
-    // Above topmost windows such as the steps window.
+    // A box the clock opens while the learner types in another program
+    // must not take the keyboard: it waits without Qt's modality.
+    const bool quiet = renderer.LearnerIsElsewhere();
+    box.setWindowModality(quiet ? Qt::NonModal : Qt::ApplicationModal);
+    // Above topmost windows such as the steps window, and above windows a
+    // tick brings up while it waits. After the modality, which sets the
+    // box's window flags afresh.
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    box.setWindowModality(Qt::ApplicationModal);
 
     std::vector<std::pair<QPushButton*, MsgAnswer>> buttons;
     auto add = [&](const char* text, QMessageBox::ButtonRole role, MsgAnswer answer) {
@@ -101,7 +123,10 @@ MsgAnswer ShowMessageBox(const platform::MessageBoxRequest& request, QWidget* pa
     // (Cancel or No), or OK when it has one button.
     box.setEscapeButton(buttons.back().first);
     FitTitle(box);
-    box.exec();
+    if (quiet)
+        WaitWithoutKeyboard(box, renderer);
+    else
+        box.exec();
     for (auto& [button, answer] : buttons) {
         if (box.clickedButton() == button)
             return answer;
@@ -146,7 +171,7 @@ void ConnectDesktop(platform::LinuxPlatform& platform, Renderer& renderer)
 {
     platform.on_topmost = [&renderer](platform::WindowHandle handle) { renderer.SetTopmost(handle); };
     platform.on_message_box = [&renderer](const platform::MessageBoxRequest& request) {
-        return ShowMessageBox(request, renderer.ActiveView());
+        return ShowMessageBox(request, renderer);
     };
     platform.on_popup_menu = [](const platform::PopupMenuRequest& request) {
         QMenu menu;

@@ -40,6 +40,11 @@ Renderer::Renderer(ui::Runtime& runtime) : runtime_(runtime)
     font_pages_.setInterval(0);
     connect(&font_pages_, &QTimer::timeout, this, [] { ReleaseFontFilePages(); });
     runtime_.AddObserver(this);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        QWidget* box = WaitingBox();
+        if (box && focus && box->windowHandle() == focus)
+            KeepOrderOverBox(*box);
+    });
 }
 
 Renderer::~Renderer()
@@ -98,10 +103,11 @@ void ShowWithoutActivating(QWidget& view, bool quiet)
 }  // namespace
 
 // The program has a window on screen but another program is active: the
-// learner is typing there. A window that comes forward meanwhile (the
-// five-minute alarm, from the clock) comes on top without taking the
-// keyboard, or the next key would press its button unread. The program's
-// first window, with none of its own on screen yet, is activated as usual.
+// learner is typing there. A window or message box that comes forward
+// meanwhile (the five-minute alarm or the time-up box, from the clock) comes
+// on top without taking the keyboard, or the next key would press its
+// button unread. The program's first window, with none of its own on
+// screen yet, is activated as usual.
 bool Renderer::LearnerIsElsewhere() const
 {
     return QGuiApplication::applicationState() != Qt::ApplicationActive && AnyShown(views_);
@@ -157,26 +163,26 @@ void Renderer::Sync()
     // goes next to the window in front before it.
     std::sort(shown.begin(), shown.end());
     const bool quiet = LearnerIsElsewhere();
+    // A window that a tick brings forward while a message box waits comes
+    // up above the program's other windows but under the box, which keeps
+    // the keyboard; it takes the keyboard once the box is answered. Shown
+    // without activation, it leaves the box active: activating the box again
+    // would have the window manager raise the box's parent with it, over
+    // the window just come.
+    QWidget* box = WaitingBox();
     for (auto& [z, view] : shown) {
         if (!view->isVisible()) {
             const QWidget* opener = front_ && front_ != view && front_->isVisible() ? front_.data() : nullptr;
             view->PlaceForFirstShowing(opener, OpeningArea(view->window(), opener));
-            ShowWithoutActivating(*view, quiet);
+            ShowWithoutActivating(*view, quiet || box);
             view->show();
         }
     }
     if (!shown.empty()) {
         auto [z, front] = shown.back();
-        // A window that a tick brings forward while a message box waits
-        // comes up under the box, which keeps the keyboard; it takes the
-        // keyboard once the box is answered. The box is activated first: a
-        // window manager raises a modal box's parent with it.
-        QWidget* box = QApplication::activeModalWidget();
         if (front != front_ || z > front_z_) {
             front_ = front;
             front_z_ = z;
-            if (box && !quiet)
-                box->activateWindow();
             front->raise();
             if (!box && !quiet)
                 front->activateWindow();
@@ -251,6 +257,87 @@ void Renderer::KeepAbove(QWidget* notice)
 {
     notices_.emplace_back(notice);
     notice->raise();
+}
+
+void Renderer::HoldViews(QWidget* box)
+{
+    if (held_for_.empty())
+        qApp->installEventFilter(this);
+    held_for_.emplace_back(box);
+}
+
+void Renderer::ReleaseViews(QWidget* box)
+{
+    std::erase_if(held_for_, [box](const QPointer<QWidget>& held) { return !held || held == box; });
+    if (held_for_.empty())
+        qApp->removeEventFilter(this);
+}
+
+QWidget* Renderer::WaitingBox() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (auto held = held_for_.rbegin(); held != held_for_.rend(); ++held) {
+        if (*held && (*held)->isVisible())
+            return held->data();
+    }
+    return nullptr;
+}
+
+bool Renderer::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (held_for_.empty() || !widget || !qobject_cast<WindowView*>(widget->window()))
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+        return true;
+    case QEvent::WindowActivate:
+        // The learner switched to a view: the box takes the keyboard, once
+        // the window system has finished activating the view.
+        if (widget->isWindow()) {
+            QTimer::singleShot(0, this, [this] {
+                if (QWidget* box = WaitingBox())
+                    box->activateWindow();
+            });
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+// A message box that becomes active (as the box over it closes, or as the
+// learner switches back to it) brings the window it stands over up with it
+// under most window managers, over windows a tick brought forward while it
+// waited (the five-minute alarm, the progress page): those come back above
+// that window, in the order the model showed them, still under the box.
+void Renderer::KeepOrderOverBox(const QWidget& box)
+{
+    const QWidget* over = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+    std::uint64_t floor = 0;
+    for (const auto& [window, view] : views_) {
+        if (view && view == over && window->is_visible())
+            floor = window->z_order();
+    }
+    if (floor == 0)
+        return;
+    std::vector<std::pair<std::uint64_t, WindowView*>> above;
+    for (const auto& [window, view] : views_) {
+        if (view && view->isVisible() && window->is_visible() && window->z_order() > floor)
+            above.emplace_back(window->z_order(), view.data());
+    }
+    std::sort(above.begin(), above.end());
+    for (auto& [z, view] : above)
+        view->raise();
+    RaiseNotices();
 }
 
 void Renderer::RaiseNotices()

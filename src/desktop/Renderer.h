@@ -31,8 +31,8 @@ class WindowView;
 // (shows it, or hides the one in front of it), never at other syncs: a
 // click into a window behind a topmost one keeps that window active and
 // the focus where the click put it. Open notices stay above every view.
-// While another program is active, a window brought forward comes on top
-// but leaves the keyboard where the learner is typing.
+// While another program is active, a window brought forward or a message
+// box comes on top but leaves the keyboard where the learner is typing.
 //
 // F6 in any window activates the exam toolbar, a strip without a title bar
 // that stays on top, so that the keyboard reaches its buttons; F6 in the
@@ -58,13 +58,28 @@ public:
     // Whether the renderer is set to wake up for the model's next tick.
     bool tick_scheduled() const { return timer_.isActive(); }
 
+    // The program has a window on screen and another program is active: the
+    // learner is typing there.
+    bool LearnerIsElsewhere() const;
+    // A message box that must leave the keyboard where it is waits without
+    // Qt's modality, which activates every modal window it maps. From
+    // HoldViews until ReleaseViews the views are out of the learner's reach
+    // as behind a modal box, and a view activated passes that on to the box.
+    void HoldViews(QWidget* box);
+    void ReleaseViews(QWidget* box);
+    // The innermost message box waiting, modal or held, if any.
+    QWidget* WaitingBox() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Sync();
     void TakeDown();
-    bool LearnerIsElsewhere() const;
     void SwitchStrip(WindowView* from);
     void ScheduleTimers();
     void RaiseNotices();
+    void KeepOrderOverBox(const QWidget& box);
     void PrepareAhead(WindowView* view);
     // The part of the screen where `window` may open.
     QRect OpeningArea(const ui::Window& window, const QWidget* opener) const;
@@ -75,6 +90,8 @@ private:
     std::vector<QPointer<WindowView>> retired_;
     std::set<platform::WindowHandle> topmost_;
     std::vector<QPointer<QWidget>> notices_;
+    // Boxes waiting without Qt's modality, innermost last.
+    std::vector<QPointer<QWidget>> held_for_;
     // The window last brought forward, and its place in the model's order.
     QPointer<WindowView> front_;
     std::uint64_t front_z_ = 0;
