@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/ExamStart.h"
 #include "app/App.h"
 #include "desktop/Renderer.h"
 #include "desktop/Session.h"
@@ -87,6 +88,25 @@ protected:
         }
         fake.now_ms = ms;
         QApplication::processEvents();
+    }
+};
+
+// A running exam on 第3套: the toolbar over the task window, and the views
+// of the windows as they stand once the events are through.
+class ExamOnScreenTest : public DesktopTest {
+protected:
+    desktop::WindowView* View(ui::Window& window)
+    {
+        QApplication::processEvents();
+        return renderer.ViewOf(window);
+    }
+
+    // From the ticked rules page to the task window under the toolbar.
+    void StartExam()
+    {
+        StartExamFromRules(app);
+        ASSERT_TRUE(app.form42.is_visible());
+        ASSERT_TRUE(app.form16.is_visible());
     }
 };
 

@@ -38,14 +38,8 @@ int KeyIndex(App& app, int k)
     return key.size() == 1 && key[0] >= 'A' && key[0] <= 'D' ? key[0] - 'A' : 0;
 }
 
-class PlacementDesktopTest : public DesktopTest {
+class PlacementDesktopTest : public ExamOnScreenTest {
 protected:
-    desktop::WindowView* View(ui::Window& window)
-    {
-        QApplication::processEvents();
-        return renderer.ViewOf(window);
-    }
-
     // The choice section of a set entered from the case chooser, in training.
     void OpenChoiceWindowInTraining()
     {
@@ -69,19 +63,6 @@ protected:
         rt.Click(app.form10.Command3);
         rt.Click(app.access_set_chooser.Command1);
         rt.Choose(app.form36.KSGY);
-    }
-
-    // From the ticked rules page to the task window under the toolbar.
-    void StartExam()
-    {
-        auto& rt = app.runtime();
-        app.Start();
-        rt.Run([&] { app.form14.Show(); });
-        rt.Click(app.form14.Check1);
-        rt.Run([&] { app.form10.SetCurrentSetName("第3套"); });
-        rt.Click(app.form14.Image3);
-        ASSERT_TRUE(app.form42.is_visible());
-        ASSERT_TRUE(app.form16.is_visible());
     }
 };
 

@@ -13,27 +13,7 @@
 namespace boxi::testing {
 namespace {
 
-class StackedScreensTest : public DesktopTest {
-protected:
-    desktop::WindowView* View(ui::Window& window)
-    {
-        QApplication::processEvents();
-        return renderer.ViewOf(window);
-    }
-
-    // From the ticked rules page to the task window under the toolbar.
-    void StartExam()
-    {
-        auto& rt = app.runtime();
-        app.Start();
-        rt.Run([&] { app.form14.Show(); });
-        rt.Click(app.form14.Check1);
-        rt.Run([&] { app.form10.SetCurrentSetName("第3套"); });
-        rt.Click(app.form14.Image3);
-        ASSERT_TRUE(app.form42.is_visible());
-        ASSERT_TRUE(app.form16.is_visible());
-    }
-};
+using StackedScreensTest = ExamOnScreenTest;
 
 // On its own screen the strip keeps the windows below it; on the screen
 // above, a window opens as though there were no strip: beside the task

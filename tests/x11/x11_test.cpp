@@ -1,16 +1,9 @@
 // The desktop on a real X server, an Xvfb that the test program starts on a
 // free display and that has no window manager: what the window manager and
 // the learner's other programs see of the program's windows.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/uio.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -25,7 +18,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -34,125 +26,26 @@
 
 #include <gtest/gtest.h>
 
-#include "app/App.h"
-#include "desktop/Renderer.h"
-#include "desktop/Session.h"
-#include "desktop/WindowView.h"
-#include "desktop/DesktopPlatform.h"
-#include "platform/LinuxPlatform.h"
+#include "../support/ExamStart.h"
+#include "XServer.h"
 
 namespace boxi::testing {
 namespace {
 
-// How long a test waits for the server or the program before it takes the
-// wait for a hang. Only a hang reaches it: a busy machine under the
-// sanitizers may be many times slower than a quiet one.
-constexpr int kWatchdogMs = 30000;
-
 // One Xvfb and one QApplication on it for the whole test program.
-class XServer : public ::testing::Environment {
-public:
-    static inline std::string failure;
-
-    void SetUp() override
-    {
-        int pipe_fds[2];
-        if (pipe(pipe_fds) != 0) {
-            failure = "no pipe for the display number";
-            return;
-        }
-        fcntl(pipe_fds[0], F_SETFD, FD_CLOEXEC);
-        const std::string fd = std::to_string(pipe_fds[1]);
-        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x800x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (std::string& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        pid_ = fork();
-        if (pid_ == 0) {
-            // Xvfb goes with the test program, however that ends, and keeps
-            // off its output, which the test runner reads to its end.
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            const int null = open("/dev/null", O_RDWR);
-            dup2(null, STDIN_FILENO);
-            dup2(null, STDOUT_FILENO);
-            dup2(null, STDERR_FILENO);
-            execvp("Xvfb", argv.data());
-            _exit(127);
-        }
-        close(pipe_fds[1]);
-        if (pid_ < 0) {
-            close(pipe_fds[0]);
-            failure = "cannot start Xvfb";
-            return;
-        }
-        // Xvfb writes its display number once it accepts connections.
-        std::string number;
-        pollfd wait{pipe_fds[0], POLLIN, 0};
-        char c = 0;
-        while (poll(&wait, 1, kWatchdogMs) == 1 && read(pipe_fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(pipe_fds[0]);
-        if (number.empty()) {
-            failure = "Xvfb did not start (scripts/deps installs it)";
-            return;
-        }
-        setenv("DISPLAY", (":" + number).c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        unsetenv("WAYLAND_DISPLAY");
-        desktop::EnsureRuntimeFolder();
-        static int argc = 1;
-        static char name[] = "boxi_x11_tests";
-        static char* app_argv[] = {name, nullptr};
-        application_ = new QApplication(argc, app_argv);
-    }
-
-    void TearDown() override
-    {
-        // The program lets go of the server before it goes.
-        delete application_;
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-private:
-    pid_t pid_ = 0;
-    QApplication* application_ = nullptr;
-};
-
-[[maybe_unused]] ::testing::Environment* const kServer = ::testing::AddGlobalTestEnvironment(new XServer);
-
-xcb_connection_t* Connection() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
-
-xcb_atom_t Atom(const char* name)
-{
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        Connection(), xcb_intern_atom(Connection(), 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
+[[maybe_unused]] ::testing::Environment* const kServer =
+    ::testing::AddGlobalTestEnvironment(new XServer("boxi_x11_tests", 1280, 800, false));
 
 // A window's property of 32-bit numbers; empty when it has none.
 std::vector<std::uint32_t> Cardinals(xcb_window_t window, const char* name)
 {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        Connection(), xcb_get_property(Connection(), 0, window, Atom(name), XCB_ATOM_CARDINAL, 0, 64), nullptr);
-    std::vector<std::uint32_t> values;
-    if (reply && reply->format == 32) {
-        const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
-    }
-    std::free(reply);
-    return values;
+    return Numbers(OwnConnection(), window, name);
 }
 
 xcb_window_t InputFocus()
 {
     xcb_get_input_focus_reply_t* reply =
-        xcb_get_input_focus_reply(Connection(), xcb_get_input_focus(Connection()), nullptr);
+        xcb_get_input_focus_reply(OwnConnection(), xcb_get_input_focus(OwnConnection()), nullptr);
     const xcb_window_t focus = reply ? reply->focus : xcb_window_t{XCB_WINDOW_NONE};
     std::free(reply);
     return focus;
@@ -161,8 +54,8 @@ xcb_window_t InputFocus()
 // The top-level windows from the bottom of the stack to its top.
 std::vector<xcb_window_t> Stack()
 {
-    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
-    xcb_query_tree_reply_t* reply = xcb_query_tree_reply(Connection(), xcb_query_tree(Connection(), root), nullptr);
+    const xcb_window_t root = Root(OwnConnection());
+    xcb_query_tree_reply_t* reply = xcb_query_tree_reply(OwnConnection(), xcb_query_tree(OwnConnection(), root), nullptr);
     std::vector<xcb_window_t> stack;
     if (reply) {
         const xcb_window_t* children = xcb_query_tree_children(reply);
@@ -172,88 +65,54 @@ std::vector<xcb_window_t> Stack()
     return stack;
 }
 
-// Lets events flow until `done` holds, for at most `ms`.
-bool WaitFor(const std::function<bool()>& done, int ms = kWatchdogMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 void Settle(int ms)
 {
     WaitFor([] { return false; }, ms);
 }
 
-// Another program: a plain window of a client of its own.
-class OtherProgram {
+// Another program the learner types in: a window of a client of its own
+// that counts the keys it receives.
+class TypingProgram : public OtherClient {
 public:
-    OtherProgram() : connection_(xcb_connect(nullptr, nullptr))
+    TypingProgram()
     {
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
-        window_ = xcb_generate_id(connection_);
-        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 300, 200, 600, 400, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-        xcb_map_window(connection_, window_);
-        xcb_flush(connection_);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection())).data;
+        const std::uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_KEY_PRESS};
+        window_ = CreateWindow(QRect(300, 200, 600, 400), XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+        Map(window_);
     }
-    ~OtherProgram() { xcb_disconnect(connection_); }
 
     // The learner clicks into it: it has the keyboard.
     void TakeKeyboard()
     {
-        xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window_, XCB_CURRENT_TIME);
-        xcb_flush(connection_);
+        xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_POINTER_ROOT, window_, XCB_CURRENT_TIME);
+        xcb_flush(connection());
+    }
+    int KeysReceived()
+    {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection())) {
+            if ((event->response_type & 0x7f) == XCB_KEY_PRESS)
+                ++keys_;
+            std::free(event);
+        }
+        return keys_;
     }
     xcb_window_t window() const { return window_; }
 
 private:
-    xcb_connection_t* connection_;
-    xcb_window_t window_;
+    xcb_window_t window_ = XCB_WINDOW_NONE;
+    int keys_ = 0;
 };
 
-class X11Test : public ::testing::Test {
+class X11Test : public ProgramOnServerTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(XServer::failure.empty()) << XServer::failure; }
-
-    desktop::WindowView* ShownView(ui::Window& window)
-    {
-        desktop::WindowView* view = nullptr;
-        WaitFor([&] {
-            view = renderer.ViewOf(window);
-            return view && view->isVisible() && view->windowHandle() && view->windowHandle()->isExposed();
-        });
-        return view;
-    }
-
     // From the ticked rules page to the task window under the toolbar.
     void StartExam()
     {
-        auto& rt = app.runtime();
-        app.Start();
-        rt.Run([&] { app.form14.Show(); });
-        rt.Click(app.form14.Check1);
-        rt.Run([&] { app.form10.SetCurrentSetName("第3套"); });
-        rt.Click(app.form14.Image3);
+        StartExamFromRules(app);
         ASSERT_TRUE(app.form42.is_visible());
         ASSERT_TRUE(ShownView(app.form16));
     }
-
-    // The program as it runs, on a drive C: of its own.
-    X11Test()
-        : root(std::filesystem::temp_directory_path() / ("boxi-x11-" + std::to_string(getpid()))),
-          platform(root / "drive_c")
-    {
-        desktop::ConnectDesktop(platform, renderer);
-    }
-    ~X11Test() override { std::filesystem::remove_all(root); }
-
-    std::filesystem::path root;
-    platform::LinuxPlatform platform;
-    App app{platform};
-    desktop::Renderer renderer{app.runtime()};
 };
 
 // The toolbar strip keeps the top of the screen for itself, as a panel
@@ -293,7 +152,7 @@ TEST_P(AlarmTest, the_alarm_takes_the_keyboard_only_from_the_program_itself)
     const bool elsewhere = GetParam();
     StartExam();
     ASSERT_TRUE(WaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }));
-    OtherProgram other;
+    TypingProgram other;
     if (elsewhere) {
         other.TakeKeyboard();
         ASSERT_TRUE(WaitFor([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }));
@@ -325,11 +184,6 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, AlarmTest, ::testing::Values(false, true),
                              return info.param ? "in_another_program" : "in_the_program";
                          });
 
-}  // namespace
-}  // namespace boxi::testing
-
-namespace boxi::testing {
-namespace {
 
 // Input as the keyboard and the mouse give it (the XTEST extension): the
 // server sends it on as it does real input, a key to the window that holds
@@ -346,8 +200,8 @@ void FakeInput(std::uint8_t type, std::uint8_t detail, std::int16_t x = 0, std::
     iovec parts[4] = {};
     parts[2] = {request, sizeof request};
     const xcb_protocol_request_t info = {2, &xtest, kFakeInput, 1};
-    xcb_send_request(Connection(), 0, parts + 2, &info);
-    xcb_flush(Connection());
+    xcb_send_request(OwnConnection(), 0, parts + 2, &info);
+    xcb_flush(OwnConnection());
 }
 
 void TypeKey(std::uint8_t keycode)
@@ -367,7 +221,7 @@ void ClickAt(QPoint at)
 // The key that types `keysym` on the server's keyboard map; 0 when none does.
 std::uint8_t KeyFor(xcb_keysym_t keysym)
 {
-    xcb_connection_t* c = Connection();
+    xcb_connection_t* c = OwnConnection();
     const xcb_setup_t* setup = xcb_get_setup(c);
     const int count = setup->max_keycode - setup->min_keycode + 1;
     xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
@@ -384,46 +238,6 @@ std::uint8_t KeyFor(xcb_keysym_t keysym)
     return found;
 }
 
-// Another program the learner types in: a window of a client of its own
-// that counts the keys it receives.
-class TypingProgram {
-public:
-    TypingProgram() : connection_(xcb_connect(nullptr, nullptr))
-    {
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
-        window_ = xcb_generate_id(connection_);
-        const std::uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_KEY_PRESS};
-        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 300, 200, 600, 400, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
-                          values);
-        xcb_map_window(connection_, window_);
-        xcb_flush(connection_);
-    }
-    ~TypingProgram() { xcb_disconnect(connection_); }
-
-    // The learner clicks into it: it has the keyboard.
-    void TakeKeyboard()
-    {
-        xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window_, XCB_CURRENT_TIME);
-        xcb_flush(connection_);
-    }
-    int KeysReceived()
-    {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-            if ((event->response_type & 0x7f) == XCB_KEY_PRESS)
-                ++keys_;
-            std::free(event);
-        }
-        return keys_;
-    }
-    xcb_window_t window() const { return window_; }
-
-private:
-    xcb_connection_t* connection_;
-    xcb_window_t window_;
-    int keys_ = 0;
-};
-
 // The innermost message box that waits, modal or not.
 QMessageBox* WaitingBox()
 {
@@ -436,72 +250,26 @@ QMessageBox* WaitingBox()
     return nullptr;
 }
 
-// A window manager on the test's display (openbox) while it lives: it
-// frames, stacks and focuses the windows as on a learner's desktop.
-class WindowManager {
-public:
-    WindowManager()
-    {
-        pid_ = fork();
-        if (pid_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            const int null = open("/dev/null", O_RDWR);
-            dup2(null, STDIN_FILENO);
-            dup2(null, STDOUT_FILENO);
-            dup2(null, STDERR_FILENO);
-            execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        // It has taken over once it names itself on the root window.
-        running_ = pid_ > 0 && WaitFor([] { return !Windows(Root(), "_NET_SUPPORTING_WM_CHECK").empty(); });
-    }
-    ~WindowManager()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    bool running() const { return running_; }
+// Activates a window as a task bar does.
+void Activate(const QWidget* widget)
+{
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(widget->winId());
+    message.type = Atom(OwnConnection(), "_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = 2;  // from a pager, on the learner's behalf
+    xcb_send_event(OwnConnection(), 0, Root(OwnConnection()),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(OwnConnection());
+}
 
-    static xcb_window_t Root() { return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root; }
-
-    // A window's property of window ids; empty when it has none.
-    static std::vector<xcb_window_t> Windows(xcb_window_t window, const char* name)
-    {
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            Connection(), xcb_get_property(Connection(), 0, window, Atom(name), XCB_ATOM_WINDOW, 0, 1024), nullptr);
-        std::vector<xcb_window_t> values;
-        if (reply && reply->format == 32) {
-            const auto* data = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
-            values.assign(data, data + xcb_get_property_value_length(reply) / 4);
-        }
-        std::free(reply);
-        return values;
-    }
-
-    // Activates a window as a task bar does.
-    static void Activate(const QWidget* widget)
-    {
-        xcb_client_message_event_t message = {};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = static_cast<xcb_window_t>(widget->winId());
-        message.type = Atom("_NET_ACTIVE_WINDOW");
-        message.data.data32[0] = 2;  // from a pager, on the learner's behalf
-        xcb_send_event(Connection(), 0, Root(),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&message));
-        xcb_flush(Connection());
-    }
-
-    // The managed windows from the bottom of the stack to its top.
-    static std::vector<xcb_window_t> Stacking() { return Windows(Root(), "_NET_CLIENT_LIST_STACKING"); }
-
-private:
-    pid_t pid_ = 0;
-    bool running_ = false;
-};
+// The managed windows from the bottom of the stack to its top.
+std::vector<xcb_window_t> Stacking()
+{
+    return Numbers(OwnConnection(), Root(OwnConnection()), "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
+}
 
 // Where a window stands in the window manager's stack; -1 when not there.
 int StackPlace(const std::vector<xcb_window_t>& stack, xcb_window_t window)
@@ -515,17 +283,13 @@ int StackPlace(const std::vector<xcb_window_t>& stack, const QWidget* widget)
     return widget ? StackPlace(stack, static_cast<xcb_window_t>(widget->winId())) : -1;
 }
 
-// How long a test waits for the window system to show what it expects: on
-// a busy machine far longer than it takes, only a stop for a wait in vain.
-constexpr int kPatience = kWatchdogMs;
-
-// The window manager's stack once `holds` is true of it (or the patience is
+// The window manager's stack once `holds` is true of it (or the watchdog is
 // out) and a moment more has passed, for whatever it still had to do.
 std::vector<xcb_window_t> SettledStacking(const std::function<bool(const std::vector<xcb_window_t>&)>& holds)
 {
-    WaitFor([&] { return holds(WindowManager::Stacking()); }, kPatience);
+    WaitFor([&] { return holds(Stacking()); });
     Settle(300);
-    return WindowManager::Stacking();
+    return Stacking();
 }
 
 // The time-up comes while the learner types a row in another program: the
@@ -556,13 +320,13 @@ TEST_P(TimeUpBoxTest, the_time_up_box_takes_the_keyboard_only_from_the_program_i
     // The other program is on screen first, under the exam.
     TypingProgram other;
     if (manager)
-        WaitFor([&] { return StackPlace(WindowManager::Stacking(), other.window()) >= 0; }, kPatience);
+        WaitFor([&] { return StackPlace(Stacking(), other.window()) >= 0; });
     StartExam();
     // A window manager may give the other program the keyboard as it maps
     // it, late: the learner clicks the exam's entry in the task bar.
     if (manager && !WaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 1000))
-        WindowManager::Activate(renderer.ActiveView());
-    ASSERT_TRUE(WaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, kPatience));
+        Activate(renderer.ActiveView());
+    ASSERT_TRUE(WaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }));
     if (elsewhere) {
         other.TakeKeyboard();
         ASSERT_TRUE(WaitFor([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }));
@@ -576,7 +340,7 @@ TEST_P(TimeUpBoxTest, the_time_up_box_takes_the_keyboard_only_from_the_program_i
             return;
         Settle(300);
         TypeKey(space);
-        WaitFor([&] { return other.KeysReceived() == 1 || !WaitingBox(); }, kPatience);
+        WaitFor([&] { return other.KeysReceived() == 1 || !WaitingBox(); });
         Settle(300);
         box_open_after_space = WaitingBox() != nullptr;
         if (QMessageBox* box = WaitingBox())
@@ -591,7 +355,7 @@ TEST_P(TimeUpBoxTest, the_time_up_box_takes_the_keyboard_only_from_the_program_i
     ASSERT_TRUE(ShownView(app.form15));
     Settle(300);
     TypeKey(enter);
-    WaitFor([&] { return other.KeysReceived() == 2 || !app.form15.is_visible(); }, kPatience);
+    WaitFor([&] { return other.KeysReceived() == 2 || !app.form15.is_visible(); });
     Settle(300);
 
     EXPECT_EQ(box_open_after_space, elsewhere);
@@ -633,9 +397,9 @@ TEST_F(X11Test, a_box_left_waiting_takes_the_keyboard_when_the_learner_switches_
         const auto box = static_cast<xcb_window_t>(WaitingBox()->winId());
         Settle(300);
         ClickAt(toolbar->mapToGlobal(QPoint(4, 4)));
-        box_took_keyboard = WaitFor([&] { return InputFocus() == box; }, kPatience);
+        box_took_keyboard = WaitFor([&] { return InputFocus() == box; });
         TypeKey(space);
-        answered_by_key = WaitFor([] { return !WaitingBox(); }, kPatience);
+        answered_by_key = WaitFor([] { return !WaitingBox(); });
         if (QMessageBox* waiting = WaitingBox())
             waiting->buttons().front()->click();
     });
